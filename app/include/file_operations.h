@@ -1,0 +1,19 @@
+// The file system calls the data-file writer makes, gathered so that tests can make any step fail.
+#pragma once
+#include <sys/types.h>
+
+#include <cstddef>
+
+struct FileOperations {
+  int (*open)(const char* path, int flags, mode_t mode);
+  ssize_t (*write)(int fd, const void* data, std::size_t size);
+  int (*fchmod)(int fd, mode_t mode);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char* from, const char* to);
+};
+
+const FileOperations& SystemFileOperations();
+const FileOperations& CurrentFileOperations();
+// Tests put their own table here; nullptr restores the system calls.
+void SetFileOperations(const FileOperations* operations);

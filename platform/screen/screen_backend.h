@@ -1,0 +1,86 @@
+// The seam between the window manager and the screen it shows on. One interface, two implementations:
+// the headless backend (virtual screen, virtual clock, scripted input, tone log, PNG capture) and the
+// sdl backend (native windows on the user's desktop). The window manager owns one backing surface per
+// top-level window and tells the backend where each top-level window is, in what order, and which areas
+// of its surface changed; the backend turns the user's devices into InputEvents.
+//
+// Coordinates are PM's: origin at the lower left of the screen, y upwards, in pixels.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pm_types.h"
+#include "screen/surface.h"
+
+namespace pm::screen {
+
+// The one clock of the platform: monotonic milliseconds. Real with sdl, virtual when headless.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual uint64_t NowMilliseconds() const = 0;
+};
+
+enum class MouseButton : uint8_t { Left = 1, Right = 2, Middle = 3 };
+
+// Modifier state accompanying every input event.
+enum KeyModifier : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+struct InputEvent {
+  enum class Kind : uint8_t {
+    MouseMove,     // position
+    ButtonDown,    // position, button
+    ButtonUp,      // position, button
+    Wheel,         // position, wheelSteps (positive: away from the user)
+    Key,           // scanCode, virtualKey, character, keyUp, repeat
+    CloseRequest,  // window: the desktop asks a top-level window to close
+    FocusChange,   // window: the desktop activated it (window 0: our windows lost the focus)
+  };
+  Kind kind = Kind::MouseMove;
+  POINTL position{};            // screen coordinates
+  MouseButton button = MouseButton::Left;
+  int32_t wheelSteps = 0;
+  uint8_t modifiers = 0;        // KeyModifier bits
+  uint8_t scanCode = 0;         // PC scan code, 0 when unknown
+  uint16_t virtualKey = 0;      // a VK_* value of pm_win.h, 0 for a character key
+  uint8_t character = 0;        // the character in code page 437, 0 when the key gives none
+  bool keyUp = false;
+  uint16_t repeat = 1;          // key repeat count
+  HWND window = 0;              // CloseRequest / FocusChange target
+};
+
+// What the backend must know of one visible top-level window.
+struct TopLevelWindow {
+  HWND window = 0;
+  RECTL screenRect{};   // where it stands on the screen
+  std::string title;    // code page 437; for the desktop's task bar
+};
+
+class ScreenBackend {
+ public:
+  virtual ~ScreenBackend() = default;
+
+  virtual Clock& clock() = 0;
+  virtual SIZEL ScreenSize() const = 0;
+  virtual LONG FontResolution() const = 0;  // dots per inch for text, horizontal = vertical
+
+  // Top-level windows: the visible ones, topmost first. Called whenever that list, a position or a
+  // title changes. Windows not in the list are hidden (or gone).
+  virtual void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) = 0;
+  // The area `dirty` (window coordinates) of `window`'s surface has new pixels to show.
+  virtual void Present(HWND window, const Surface& surface, const RECTL& dirty) = 0;
+
+  // Input. NextInput takes the oldest pending event. WaitForInput returns when input is pending or
+  // when the clock reaches the deadline (none: wait for input only); it never busy-waits. The headless
+  // backend advances its virtual clock instead of waiting and runs the test's script when idle.
+  virtual bool NextInput(InputEvent& event) = 0;
+  virtual void WaitForInput(std::optional<uint64_t> deadlineMilliseconds) = 0;
+  virtual POINTL PointerPosition() const = 0;
+
+  // Sound: a tone of `frequency` hertz for `durationMilliseconds`; returns when it has ended.
+  virtual void Beep(ULONG frequency, ULONG durationMilliseconds) = 0;
+};
+
+}  // namespace pm::screen
