@@ -22,12 +22,12 @@ char boxText[264];
 
 const char* GuiFormatRuntimeError(int32_t code, uint32_t subCode, const char* detail) {
   if (detail != nullptr && detail[0] != '\0') {
-    std::snprintf(detailPart, sizeof detailPart, "(%s)", detail);
+    std::snprintf(detailPart, sizeof detailPart, "(%.194s)", detail);
   } else {
     detailPart[0] = '\0';
   }
-  // Bounded: an overlong detail text is cut rather than overrunning the box text.
-  std::snprintf(boxText, sizeof boxText, "ErrCode: %08lX\nSubCode: %08lX %s\nCause: %s.",
+  // Bounded: a detail text over 194 characters is cut rather than overrunning the box text.
+  std::snprintf(boxText, sizeof boxText, "ErrCode: %08lX\nSubCode: %08lX %.196s\nCause: %s.",
                 static_cast<unsigned long>(static_cast<uint32_t>(code)),
                 static_cast<unsigned long>(subCode), detailPart, ErrorText(code));
   return boxText;
