@@ -1,5 +1,7 @@
 #include "due_events.h"
 
+#include <array>
+
 #include "event_file.h"
 #include "event_lines.h"
 #include "today_date.h"
@@ -7,13 +9,21 @@
 int16_t soundPending = 0;
 
 namespace {
+
 constexpr int16_t kDaysInYear = 365;
-}
+
+// Days in the months before each month: [0] for month 1 up to [12] for a month above 12.
+constexpr auto kDaysBeforeMonth = [] {
+  std::array<int16_t, 13> days{};
+  for (int m = 1; m <= 12; ++m) days[m] = static_cast<int16_t>(days[m - 1] + MonthLengths[m - 1]);
+  return days;
+}();
+
+}  // namespace
 
 int16_t DayOfYear(int16_t month, int16_t day) {
-  int dayNumber = day;
-  for (int m = 1; m < month && m <= 12; ++m) dayNumber += MonthLengths[m - 1];
-  return static_cast<int16_t>(dayNumber);
+  const int monthsBefore = month < 1 ? 0 : (month > 12 ? 12 : month - 1);
+  return static_cast<int16_t>(day + kDaysBeforeMonth[monthsBefore]);
 }
 
 int16_t IsEventDue(int16_t day, int16_t month, int16_t year, int16_t leadDays) {
