@@ -1,7 +1,6 @@
 // The data file: a flat sequence of 92-byte event records in the current directory, no header.
 #pragma once
 #include <cstdio>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -20,13 +19,40 @@ extern EventRecord workRecord;  // each record read is placed here before it is 
 // does, `name` itself.
 std::string ResolveDataFileName(const char* name);
 
-// Reads the data file under `name`, handing each whole record to `onRecord` in file order (the record
-// is in workRecord at that moment). A file that cannot be opened gives no records; a short tail and
-// anything after a read error are ignored. `positionAtStart` rewinds the stream after opening.
-void ReadEvents(const char* name, bool positionAtStart,
-                const std::function<void(const EventRecord&)>& onRecord);
-// The same over an open stream, from its current position; the stream stays open.
-void ReadEventsFromStream(std::FILE* stream, const std::function<void(const EventRecord&)>& onRecord);
+// The stream under `name`, kept in dataFile (positioned at its start when asked); null when the file
+// cannot be opened. CloseEventFile closes it and resets dataFile.
+std::FILE* OpenEventFile(const char* name, bool positionAtStart);
+void CloseEventFile();
+// Reads the next block of whole records (at most EVENT_RECORDS_PER_READ) into a buffer owned by the
+// reader and points `records` at it; returns how many were read. A short tail is not counted.
+inline constexpr std::size_t EVENT_RECORDS_PER_READ = 1024;
+std::size_t ReadEventBlock(std::FILE* stream, const unsigned char** records);
+
+// Hands each whole record of `stream`, from its current position, to `onRecord` in file order (the
+// record is in workRecord at that moment). The end of the file, a short tail or a read error ends it.
+// Reading in blocks gives the same records as reading one at a time, with far fewer calls.
+template <typename OnRecord>
+void ReadEventsFromStream(std::FILE* stream, OnRecord&& onRecord) {
+  std::size_t count = 0;
+  do {
+    const unsigned char* records = nullptr;
+    count = ReadEventBlock(stream, &records);
+    for (std::size_t i = 0; i < count; ++i) {
+      DecodeEventRecord(records + i * EVENT_RECORD_SIZE, &workRecord);
+      onRecord(static_cast<const EventRecord&>(workRecord));
+    }
+  } while (count == EVENT_RECORDS_PER_READ);
+}
+
+// Reads the data file under `name` (see ResolveDataFileName) and hands each record to `onRecord`. A
+// file that cannot be opened gives no records. `positionAtStart` rewinds the stream after opening.
+template <typename OnRecord>
+void ReadEvents(const char* name, bool positionAtStart, OnRecord&& onRecord) {
+  if (std::FILE* stream = OpenEventFile(name, positionAtStart)) {
+    ReadEventsFromStream(stream, onRecord);
+    CloseEventFile();
+  }
+}
 
 // Replaces the data file with `records`, in order. The records go to a new file in the same directory
 // that is flushed to disk and then renamed over the data file, so the old file stays whole until the

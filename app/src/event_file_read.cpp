@@ -17,10 +17,6 @@ bool EqualIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
-// Records are read in blocks of whole records: the same records as reading one at a time, with far
-// fewer calls into the stream.
-constexpr std::size_t kRecordsPerRead = 1024;
-
 }  // namespace
 
 std::string ResolveDataFileName(const char* name) {
@@ -36,25 +32,19 @@ std::string ResolveDataFileName(const char* name) {
   return found.empty() ? std::string(name) : found;
 }
 
-void ReadEventsFromStream(std::FILE* stream, const std::function<void(const EventRecord&)>& onRecord) {
-  static unsigned char block[kRecordsPerRead][EVENT_RECORD_SIZE];
-  for (;;) {
-    const std::size_t records = std::fread(block, EVENT_RECORD_SIZE, kRecordsPerRead, stream);
-    for (std::size_t i = 0; i < records; ++i) {
-      DecodeEventRecord(block[i], &workRecord);
-      onRecord(workRecord);
-    }
-    if (records < kRecordsPerRead) return;  // end of file, a short tail or a read error
-  }
+std::FILE* OpenEventFile(const char* name, bool positionAtStart) {
+  dataFile = std::fopen(ResolveDataFileName(name).c_str(), "rb");
+  if (dataFile != nullptr && positionAtStart && std::fseek(dataFile, 0, SEEK_SET) != 0) CloseEventFile();
+  return dataFile;
 }
 
-void ReadEvents(const char* name, bool positionAtStart,
-                const std::function<void(const EventRecord&)>& onRecord) {
-  dataFile = std::fopen(ResolveDataFileName(name).c_str(), "rb");
-  if (dataFile == nullptr) return;
-  if (!positionAtStart || std::fseek(dataFile, 0, SEEK_SET) == 0) {
-    ReadEventsFromStream(dataFile, onRecord);
-  }
-  std::fclose(dataFile);
+void CloseEventFile() {
+  if (dataFile != nullptr) std::fclose(dataFile);
   dataFile = nullptr;
+}
+
+std::size_t ReadEventBlock(std::FILE* stream, const unsigned char** records) {
+  static unsigned char block[EVENT_RECORDS_PER_READ * EVENT_RECORD_SIZE];
+  *records = block;
+  return std::fread(block, EVENT_RECORD_SIZE, EVENT_RECORDS_PER_READ, stream);
 }

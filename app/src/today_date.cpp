@@ -30,6 +30,9 @@ TodayDateValue SystemToday() {
 
 }  // namespace
 
-TodayDateValue TodayDate() { return testSource ? FromLocalDate(testSource()) : SystemToday(); }
+TodayDateValue TodayDate() {
+  if (testSource) [[unlikely]] return FromLocalDate(testSource());
+  return SystemToday();
+}
 
 void SetLocalDateSource(std::function<LocalDate()> source) { testSource = std::move(source); }
