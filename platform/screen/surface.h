@@ -1,6 +1,7 @@
 // A backing surface: the pixels of one top-level window, 0x00RRGGBB per pixel. Row 0 is the bottom
 // row, so that PM coordinates index it directly.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

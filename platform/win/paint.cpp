@@ -1,0 +1,144 @@
+// WinInvalidateRect, WinValidateRect, WinQueryUpdateRect, WinBeginPaint, WinEndPaint.
+#include <algorithm>
+
+#include "win/errors.h"
+#include "win/painting.h"
+#include "win/region.h"
+#include "win/top_levels.h"
+#include "win/window_access.h"
+#include "win/window_geometry.h"
+
+namespace pm::win {
+namespace {
+
+// The window's origin in its top-level window's coordinates.
+POINTL OriginInTopLevel(const Window& window, HWND top) {
+  POINTL origin{0, 0};
+  for (const Window* w = &window; w && w->handle != top; w = Lookup(w->parent)) {
+    origin.x += w->x;
+    origin.y += w->y;
+  }
+  return origin;
+}
+
+// What of the window can be seen, in its top-level window's coordinates: clipped by every ancestor,
+// by the siblings above it (and above each ancestor) that clip, and by its children with
+// WS_CLIPCHILDREN. Other top-level windows are the backend's concern.
+Region VisibleRegion(const Window& window, HWND top) {
+  const POINTL origin = OriginInTopLevel(window, top);
+  Region region{{origin.x, origin.y, origin.x + window.cx, origin.y + window.cy}};
+  POINTL nodeOrigin = origin;
+  for (const Window* node = &window; node->handle != top;) {
+    const Window* parent = Lookup(node->parent);
+    const POINTL parentOrigin{nodeOrigin.x - node->x, nodeOrigin.y - node->y};
+    IntersectRegion(region, {parentOrigin.x, parentOrigin.y, parentOrigin.x + parent->cx, parentOrigin.y + parent->cy});
+    if (node->style & WS_CLIPSIBLINGS) {
+      for (const Window* s = Lookup(node->above); s; s = Lookup(s->above))
+        if (s->style & WS_VISIBLE) SubtractFromRegion(region, Offset(RectInParent(*s), parentOrigin.x, parentOrigin.y));
+    }
+    node = parent;
+    nodeOrigin = parentOrigin;
+  }
+  if (window.style & WS_CLIPCHILDREN) {
+    for (const Window* c = Lookup(window.topChild); c; c = Lookup(c->below))
+      if (c->style & WS_VISIBLE) SubtractFromRegion(region, Offset(RectInParent(*c), origin.x, origin.y));
+  }
+  return region;
+}
+
+void ValidateArea(Window& window, const RECTL* area, bool includeChildren) {
+  if (area) SubtractFromRegion(window.update, *area);
+  else window.update.clear();
+  if (window.update.empty()) window.paintQueued = false;
+  if (!includeChildren) return;
+  for (Window* c = Lookup(window.topChild); c; c = Lookup(c->below)) {
+    if (!area) {
+      ValidateArea(*c, nullptr, true);
+      continue;
+    }
+    RECTL part;
+    if (Intersect(*area, RectInParent(*c), part)) {
+      const RECTL local = Offset(part, -c->x, -c->y);
+      ValidateArea(*c, &local, true);
+    }
+  }
+}
+
+}  // namespace
+
+const PaintTarget* ResolvePaintTarget(HPS hps) {
+  PlatformState* state = Current();
+  if (!state) return nullptr;
+  for (const auto& [handle, target] : state->paints)
+    if (handle == hps) return &target;
+  return nullptr;
+}
+
+}  // namespace pm::win
+
+using namespace pm::win;
+
+BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren) {
+  Window* window = Require(hwnd);
+  if (!window) return FALSE;
+  if (IsRootWindow(window->handle)) {  // the desktop: every top-level window redraws
+    for (Window* c = Lookup(window->topChild); c; c = Lookup(c->below)) InvalidateArea(*c, nullptr, true);
+    return TRUE;
+  }
+  InvalidateArea(*window, prcl, fIncludeChildren != FALSE);
+  return TRUE;
+}
+
+BOOL WinValidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren) {
+  Window* window = Require(hwnd);
+  if (!window) return FALSE;
+  ValidateArea(*window, prcl, fIncludeChildren != FALSE);
+  return TRUE;
+}
+
+BOOL WinQueryUpdateRect(HWND hwnd, PRECTL prcl) {
+  Window* window = Require(hwnd);
+  if (!window) return FALSE;
+  const RECTL box = BoundingBox(window->update);
+  if (prcl) *prcl = box;
+  return window->update.empty() ? FALSE : TRUE;
+}
+
+// The handle returned stands for the window's paint target (see paint_target.h); a presentation
+// space passed in is not used until the graphics layer provides them.
+HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint) {
+  Window* window = Require(hwnd);
+  if (!window) return 0;
+  if (IsRootWindow(window->handle)) return Fail<HPS>(PMERR_INVALID_HWND, 0);
+  PlatformState& state = *Current();
+  PaintTarget target;
+  target.window = window->handle;
+  target.topLevel = TopLevelOf(window->handle);
+  target.origin = OriginInTopLevel(*window, target.topLevel);
+  Region update;
+  for (const RECTL& r : window->update) update.push_back(Offset(r, target.origin.x, target.origin.y));
+  target.clip = IntersectRegions(VisibleRegion(*window, target.topLevel), update);
+  target.bounds = BoundingBox(target.clip);
+  if (prclPaint) *prclPaint = Offset(BoundingBox(window->update), 0, 0);
+  ForgetPaint(*window);
+  if (target.topLevel) target.surface = &SurfaceOf(target.topLevel);
+  const HPS hps = 0x50000000 | (++state.nextPaint & 0x0FFFFFFF);
+  state.paints.emplace_back(hps, std::move(target));
+  return hps;
+}
+
+// Shows what was painted: the changed area of the top-level window's surface goes to the backend.
+BOOL WinEndPaint(HPS hps) {
+  PlatformState* state = Current();
+  if (!state) return FALSE;
+  const auto it = std::find_if(state->paints.begin(), state->paints.end(), [&](const auto& p) { return p.first == hps; });
+  if (it == state->paints.end()) return Fail(PMERR_INVALID_HPS, FALSE);
+  const PaintTarget target = std::move(it->second);
+  state->paints.erase(it);
+  Window* top = Lookup(target.topLevel);
+  if (top && top->parent == state->desktop && !IsEmpty(target.bounds)) {
+    FlushTopLevels();
+    state->backend->Present(target.topLevel, SurfaceOf(target.topLevel), target.bounds);
+  }
+  return TRUE;
+}
