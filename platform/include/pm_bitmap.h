@@ -153,6 +153,13 @@ inline constexpr ULONG BCA_RLE4 = 2;
 inline constexpr ULONG BCA_HUFFMAN1D = 3;
 inline constexpr ULONG BCA_RLE24 = 4;
 
+// Errors of the bitmap calls (WinGetLastError). Our own block of numbers.
+inline constexpr ERRORID PMERR_INVALID_HBITMAP = 0x2101;
+inline constexpr ERRORID PMERR_INVALID_INFO_TABLE = 0x2102;     // a header or format we cannot use
+inline constexpr ERRORID PMERR_BITMAP_IS_SELECTED = 0x2103;     // deleting or selecting it twice
+inline constexpr ERRORID PMERR_NOT_MEMORY_PS = 0x2104;          // GpiSetBitmap on a PS without memory DC
+inline constexpr ERRORID PMERR_NO_BITMAP_SELECTED = 0x2105;     // GpiQuery/SetBitmapBits
+
 // GpiCreateBitmap options.
 inline constexpr ULONG CBM_INIT = 0x0004;  // initialise from pbInitData (not a combo box message)
 

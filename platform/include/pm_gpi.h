@@ -24,6 +24,30 @@ inline constexpr ULONG GPIT_MICRO = 0x1000;
 inline constexpr ULONG GPIA_NOASSOC = 0x0000;
 inline constexpr ULONG GPIA_ASSOC = 0x4000;
 
+// Errors of the Gpi and Dev calls (WinGetLastError). Our own block of numbers; PMERR_INVALID_HPS
+// is in pm_win.h.
+inline constexpr ERRORID PMERR_INVALID_HDC = 0x2001;
+inline constexpr ERRORID PMERR_INVALID_COLOR_ATTR = 0x2002;
+inline constexpr ERRORID PMERR_INVALID_MIX_ATTR = 0x2003;
+inline constexpr ERRORID PMERR_INVALID_BACKGROUND_MIX_ATTR = 0x2004;
+inline constexpr ERRORID PMERR_INVALID_LINE_TYPE_ATTR = 0x2005;
+inline constexpr ERRORID PMERR_INVALID_LINE_WIDTH_ATTR = 0x2006;
+inline constexpr ERRORID PMERR_INVALID_PATTERN_ATTR = 0x2007;
+inline constexpr ERRORID PMERR_INVALID_PATH_ID = 0x2008;
+inline constexpr ERRORID PMERR_PATH_ALREADY_IN_PROGRESS = 0x2009;
+inline constexpr ERRORID PMERR_PATH_NOT_IN_PROGRESS = 0x200A;
+inline constexpr ERRORID PMERR_PATH_UNKNOWN = 0x200B;
+inline constexpr ERRORID PMERR_INVALID_ROP = 0x200C;
+inline constexpr ERRORID PMERR_INVALID_BITBLT_POINTS = 0x200D;
+inline constexpr ERRORID PMERR_INVALID_COLOR_FORMAT = 0x200E;
+inline constexpr ERRORID PMERR_INVALID_COLOR_INDEX = 0x200F;
+inline constexpr ERRORID PMERR_INVALID_ID = 0x2010;          // GpiRestorePS: no such saved state
+inline constexpr ERRORID PMERR_PS_BUSY = 0x2011;             // GpiDestroyPS of a paint or cached PS
+inline constexpr ERRORID PMERR_HDC_BUSY = 0x2012;            // the device context has a PS already
+inline constexpr ERRORID PMERR_INVALID_DEVICE_TYPE = 0x2013;
+inline constexpr ERRORID PMERR_INVALID_CAPS_RANGE = 0x2014;
+inline constexpr ERRORID PMERR_INVALID_SYSCOLOR = 0x2015;
+
 // Common results of Gpi calls.
 inline constexpr LONG GPI_ERROR = 0;
 inline constexpr LONG GPI_OK = 1;
@@ -290,8 +314,8 @@ inline constexpr ULONG BBO_IGNORE = 2;
 inline constexpr ULONG BBO_PAL_COLORS = 4;
 inline constexpr ULONG BBO_NO_COLOR_INFO = 8;
 
-// aptlPoints: target lower-left, target upper-right (both inclusive), source lower-left
-// [, source upper-right when stretching]: lCount 3 or 4.
+// aptlPoints in device pels: target lower-left (inclusive), target upper-right (exclusive), source
+// lower-left [, source upper-right (exclusive) when stretching]: lCount 3 or 4.
 LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoints, LONG lRop,
                ULONG flOptions);
 

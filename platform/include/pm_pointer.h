@@ -14,6 +14,11 @@ struct POINTERINFO {
 };
 typedef POINTERINFO* PPOINTERINFO;
 
+// Errors of the pointer calls (WinGetLastError). Our own block of numbers.
+inline constexpr ERRORID PMERR_INVALID_HPTR = 0x2111;
+inline constexpr ERRORID PMERR_INVALID_POINTER_INFO = 0x2112;  // no mask, or masks of the wrong shape
+inline constexpr ERRORID PMERR_SYSTEM_POINTER = 0x2113;        // destroying a shared system pointer
+
 // WinDrawPointer flags.
 inline constexpr ULONG DP_NORMAL = 0x0000;
 inline constexpr ULONG DP_HALFTONED = 0x0001;

@@ -102,6 +102,12 @@ void HeadlessBackend::ReportStuck() {
 
 void HeadlessBackend::Inject(const InputEvent& event) { input_.push_back(event); }
 
+void HeadlessBackend::SetPointer(const PointerImage* image) {
+  if (image) pointerImage_ = *image;
+  else pointerImage_.reset();
+  ++pointerChanges_;
+}
+
 void HeadlessBackend::Beep(ULONG frequency, ULONG durationMilliseconds) {
   tones_.push_back({frequency, durationMilliseconds, clock_.NowMilliseconds()});
   clock_.AdvanceBy(durationMilliseconds);

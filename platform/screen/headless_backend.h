@@ -70,6 +70,8 @@ class HeadlessBackend : public ScreenBackend {
   void WaitForInput(std::optional<uint64_t> deadlineMilliseconds) override;
   POINTL PointerPosition() const override { return pointer_; }
   void Beep(ULONG frequency, ULONG durationMilliseconds) override;
+  void Sleep(ULONG durationMilliseconds) override { clock_.AdvanceBy(durationMilliseconds); }
+  void SetPointer(const PointerImage* image) override;
 
   // ---- Time ----
   uint64_t Now() const { return clock_.NowMilliseconds(); }
@@ -96,6 +98,11 @@ class HeadlessBackend : public ScreenBackend {
   // ---- Sound ----
   const std::vector<Tone>& Tones() const { return tones_; }
   void ClearTones() { tones_.clear(); }
+
+  // ---- Pointer ----
+  // The shape last given to SetPointer; nothing while the pointer is hidden or was never set.
+  const std::optional<PointerImage>& CurrentPointer() const { return pointerImage_; }
+  size_t PointerChanges() const { return pointerChanges_; }  // SetPointer calls so far
 
   // ---- Screen ----
   const std::vector<TopLevelWindow>& TopLevelWindows() const { return topLevel_; }
@@ -127,6 +134,8 @@ class HeadlessBackend : public ScreenBackend {
   std::function<void()> stuckHandler_;
   int stuckInARow_ = 0;
   std::vector<Tone> tones_;
+  std::optional<PointerImage> pointerImage_;
+  size_t pointerChanges_ = 0;
   std::vector<TopLevelWindow> topLevel_;
   std::map<HWND, Surface> presented_;
   std::vector<Presentation> presentations_;

@@ -58,6 +58,18 @@ struct TopLevelWindow {
   std::string title;    // code page 437; for the desktop's task bar
 };
 
+// A mouse pointer's shape as the screen shows it: per pel a colour to paint, nothing (transparent),
+// or an inversion of the screen under it. Row 0 is the bottom row; the hot spot counts from the
+// lower-left corner.
+struct PointerImage {
+  enum Mode : uint8_t { Paint = 0, Transparent = 1, Invert = 2 };
+  LONG width = 0;
+  LONG height = 0;
+  POINTL hotSpot{};
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB for Paint pels
+  std::vector<uint8_t> modes;    // Mode of each pel, width x height
+};
+
 class ScreenBackend {
  public:
   virtual ~ScreenBackend() = default;
@@ -81,6 +93,13 @@ class ScreenBackend {
 
   // Sound: a tone of `frequency` hertz for `durationMilliseconds`; returns when it has ended.
   virtual void Beep(ULONG frequency, ULONG durationMilliseconds) = 0;
+
+  // The mouse pointer's shape from now on; nullptr hides the pointer. A backend without a pointer
+  // of its own may ignore it.
+  virtual void SetPointer(const PointerImage* image) { (void)image; }
+
+  // Lets `durationMilliseconds` pass on the clock without taking input (DosSleep).
+  virtual void Sleep(ULONG durationMilliseconds) = 0;
 };
 
 }  // namespace pm::screen

@@ -1,6 +1,7 @@
 // WinInvalidateRect, WinValidateRect, WinQueryUpdateRect, WinBeginPaint, WinEndPaint.
 #include <algorithm>
 
+#include "gpi/window_ps.h"
 #include "win/errors.h"
 #include "win/painting.h"
 #include "win/region.h"
@@ -11,7 +12,26 @@
 namespace pm::win {
 namespace {
 
-// The window's origin in its top-level window's coordinates.
+void ValidateArea(Window& window, const RECTL* area, bool includeChildren) {
+  if (area) SubtractFromRegion(window.update, *area);
+  else window.update.clear();
+  if (window.update.empty()) window.paintQueued = false;
+  if (!includeChildren) return;
+  for (Window* c = Lookup(window.topChild); c; c = Lookup(c->below)) {
+    if (!area) {
+      ValidateArea(*c, nullptr, true);
+      continue;
+    }
+    RECTL part;
+    if (Intersect(*area, RectInParent(*c), part)) {
+      const RECTL local = Offset(part, -c->x, -c->y);
+      ValidateArea(*c, &local, true);
+    }
+  }
+}
+
+}  // namespace
+
 POINTL OriginInTopLevel(const Window& window, HWND top) {
   POINTL origin{0, 0};
   for (const Window* w = &window; w && w->handle != top; w = Lookup(w->parent)) {
@@ -21,9 +41,6 @@ POINTL OriginInTopLevel(const Window& window, HWND top) {
   return origin;
 }
 
-// What of the window can be seen, in its top-level window's coordinates: clipped by every ancestor,
-// by the siblings above it (and above each ancestor) that clip, and by its children with
-// WS_CLIPCHILDREN. Other top-level windows are the backend's concern.
 Region VisibleRegion(const Window& window, HWND top) {
   const POINTL origin = OriginInTopLevel(window, top);
   Region region{{origin.x, origin.y, origin.x + window.cx, origin.y + window.cy}};
@@ -46,25 +63,13 @@ Region VisibleRegion(const Window& window, HWND top) {
   return region;
 }
 
-void ValidateArea(Window& window, const RECTL* area, bool includeChildren) {
-  if (area) SubtractFromRegion(window.update, *area);
-  else window.update.clear();
-  if (window.update.empty()) window.paintQueued = false;
-  if (!includeChildren) return;
-  for (Window* c = Lookup(window.topChild); c; c = Lookup(c->below)) {
-    if (!area) {
-      ValidateArea(*c, nullptr, true);
-      continue;
-    }
-    RECTL part;
-    if (Intersect(*area, RectInParent(*c), part)) {
-      const RECTL local = Offset(part, -c->x, -c->y);
-      ValidateArea(*c, &local, true);
-    }
-  }
+void PresentArea(HWND topLevel, const RECTL& bounds) {
+  PlatformState* state = Current();
+  Window* top = Lookup(topLevel);
+  if (!state || !top || top->parent != state->desktop || IsEmpty(bounds)) return;
+  FlushTopLevels();
+  state->backend->Present(topLevel, SurfaceOf(topLevel), bounds);
 }
-
-}  // namespace
 
 const PaintTarget* ResolvePaintTarget(HPS hps) {
   PlatformState* state = Current();
@@ -77,6 +82,7 @@ const PaintTarget* ResolvePaintTarget(HPS hps) {
 }  // namespace pm::win
 
 using namespace pm::win;
+namespace gpi = pm::gpi;
 
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren) {
   Window* window = Require(hwnd);
@@ -104,8 +110,8 @@ BOOL WinQueryUpdateRect(HWND hwnd, PRECTL prcl) {
   return window->update.empty() ? FALSE : TRUE;
 }
 
-// The handle returned stands for the window's paint target (see paint_target.h); a presentation
-// space passed in is not used until the graphics layer provides them.
+// The handle returned is a presentation space clipped to the visible part of the update region
+// (see paint_target.h for what it stands for); a presentation space passed in is not used.
 HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint) {
   Window* window = Require(hwnd);
   if (!window) return 0;
@@ -119,10 +125,11 @@ HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint) {
   for (const RECTL& r : window->update) update.push_back(Offset(r, target.origin.x, target.origin.y));
   target.clip = IntersectRegions(VisibleRegion(*window, target.topLevel), update);
   target.bounds = BoundingBox(target.clip);
-  if (prclPaint) *prclPaint = Offset(BoundingBox(window->update), 0, 0);
+  if (prclPaint) *prclPaint = BoundingBox(window->update);
   ForgetPaint(*window);
   if (target.topLevel) target.surface = &SurfaceOf(target.topLevel);
-  const HPS hps = 0x50000000 | (++state.nextPaint & 0x0FFFFFFF);
+  const HPS hps = gpi::CreatePaintPresentationSpace(target.window, target.clip);
+  if (!hps) return 0;
   state.paints.emplace_back(hps, std::move(target));
   return hps;
 }
@@ -135,10 +142,7 @@ BOOL WinEndPaint(HPS hps) {
   if (it == state->paints.end()) return Fail(PMERR_INVALID_HPS, FALSE);
   const PaintTarget target = std::move(it->second);
   state->paints.erase(it);
-  Window* top = Lookup(target.topLevel);
-  if (top && top->parent == state->desktop && !IsEmpty(target.bounds)) {
-    FlushTopLevels();
-    state->backend->Present(target.topLevel, SurfaceOf(target.topLevel), target.bounds);
-  }
+  gpi::DestroyPaintPresentationSpace(hps);
+  PresentArea(target.topLevel, target.bounds);
   return TRUE;
 }

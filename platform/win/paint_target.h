@@ -1,6 +1,6 @@
-// What an HPS from WinBeginPaint stands for until the graphics layer brings real presentation
-// spaces: the top-level window's surface, where the painted window lies on it, and the rectangles
-// it may draw into.
+// The window manager's record of one paint between WinBeginPaint and WinEndPaint, kept under the
+// handle of the presentation space WinBeginPaint returned: the top-level window's surface, where the
+// painted window lies on it, and the rectangles it may draw into.
 #pragma once
 #include <vector>
 

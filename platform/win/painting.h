@@ -1,6 +1,7 @@
 // Update regions and paint scheduling. Internal to platform/win.
 #pragma once
 #include "win/platform_state.h"
+#include "win/region.h"
 
 namespace pm::win {
 
@@ -13,5 +14,13 @@ void ExposeInParent(const Window& window, const RECTL& rectInParent);
 // The next window (of any level) waiting for WM_PAINT that passes the filter, or 0.
 HWND NextWindowToPaint(HWND filter);
 void ForgetPaint(Window& window);
+
+// Where a window lies on its top-level window's surface, and what of it can be seen there: clipped
+// by every ancestor, by the siblings above it (and above each ancestor) that clip, and by its
+// children with WS_CLIPCHILDREN. Other top-level windows are the backend's concern.
+POINTL OriginInTopLevel(const Window& window, HWND top);
+Region VisibleRegion(const Window& window, HWND top);
+// Shows `bounds` (surface coordinates) of a top-level window's surface, if it is on the desktop.
+void PresentArea(HWND topLevel, const RECTL& bounds);
 
 }  // namespace pm::win

@@ -19,7 +19,9 @@ PlatformState* Current() { return current.get(); }
 
 void PlatformStart(screen::ScreenBackend& backend) {
   if (current) PlatformStop();
+  static uint64_t starts = 0;
   current = std::make_unique<win::PlatformState>();
+  current->serial = ++starts;
   current->backend = &backend;
   win::RegisterPredefinedClasses(*current);
   const SIZEL screen = backend.ScreenSize();

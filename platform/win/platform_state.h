@@ -1,5 +1,6 @@
 // The state of one running platform: everything PlatformStop throws away. Internal to platform/win.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ struct ClickState {
 };
 
 struct PlatformState {
+  uint64_t serial = 0;  // counts platform starts: state kept beside this one can tell it is stale
   screen::ScreenBackend* backend = nullptr;
   WindowTable windows;
   std::vector<std::unique_ptr<WindowClass>> classes;

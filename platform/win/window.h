@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pm_win.h"
+#include "win/presparam_store.h"
 
 namespace pm::win {
 
@@ -45,6 +46,7 @@ struct Window {
   LONG x = 0, y = 0, cx = 0, cy = 0;  // relative to the parent
   std::string text;                   // kept by the placeholder class procedures
   std::vector<BYTE> words;            // the class's window data
+  PresParamStore presParams;          // the window's own presentation parameters (presparam_*.cpp)
 
   bool destroying = false;
   bool ownerDisabledByDialog = false;  // WinProcessDlg disabled the owner and must enable it again

@@ -8,6 +8,7 @@
 #include "win/input_state.h"
 #include "win/message_delivery.h"
 #include "win/painting.h"
+#include "win/presparam_block.h"
 #include "win/top_levels.h"
 #include "win/window_access.h"
 #include "win/window_class.h"
@@ -137,6 +138,8 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
   if (ownerHandle) LinkOwned(*Lookup(ownerHandle), window);
   const HWND hwnd = window.handle;
 
+  // The creation parameters are in place before the window's procedure first runs.
+  SetPresParamsFromBlock(hwnd, pPresParams);
   CREATESTRUCT create{pPresParams, pCtlData, id, hwndInsertBehind, ownerHandle, cy, cx, y, x, flStyle, pszName,
                       pszClass, parentHandle};
   const MRESULT refused = Deliver(window, WM_CREATE, MPFROMP(pCtlData), MPFROMP(&create), SpiedMessage::Kind::Sent);

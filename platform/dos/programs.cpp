@@ -1,0 +1,148 @@
+// DosExecPgm and DosWaitChild on the host's process calls: posix_spawn starts the program itself
+// (never through a shell), waitpid collects its end.
+//
+// EXEC_ASYNCRESULT children keep their result for DosWaitChild. EXEC_ASYNC (and EXEC_BACKGROUND)
+// children discard it: DosWaitChild does not know them, and they are reaped quietly at the next
+// DosExecPgm or DosWaitChild once they have ended.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include "dos/argument_block.h"
+#include "pm_dos.h"
+
+extern char** environ;
+
+namespace {
+
+struct Children {
+  std::vector<pid_t> keepingResult;  // EXEC_ASYNCRESULT
+  std::vector<pid_t> discarding;     // EXEC_ASYNC, EXEC_BACKGROUND
+};
+
+Children& children() {
+  static Children list;
+  return list;
+}
+
+bool Contains(const std::vector<pid_t>& list, pid_t pid) {
+  return std::find(list.begin(), list.end(), pid) != list.end();
+}
+
+void ReapDiscarding() {
+  std::erase_if(children().discarding, [](pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) != 0;  // ended (reaped now) or no longer ours
+  });
+}
+
+APIRET FromSpawnError(int error) {
+  switch (error) {
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ENOEXEC: return ERROR_BAD_FORMAT;
+    case ENOMEM:
+    case EAGAIN: return ERROR_NOT_ENOUGH_MEMORY;
+    case E2BIG: return ERROR_BAD_ENVIRONMENT;
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    default: return ERROR_ACCESS_DENIED;
+  }
+}
+
+RESULTCODES ResultOf(int status) {
+  if (WIFEXITED(status)) return {TC_EXIT, static_cast<ULONG>(WEXITSTATUS(status))};
+  const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  switch (signal) {
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGILL:
+    case SIGFPE: return {TC_TRAP, static_cast<ULONG>(signal)};
+    case SIGKILL:
+    case SIGTERM:
+    case SIGINT:
+    case SIGHUP: return {TC_KILLPROCESS, static_cast<ULONG>(signal)};
+    default: return {TC_EXCEPTION, static_cast<ULONG>(signal)};
+  }
+}
+
+// waitpid without the interruptions; the pid that ended, 0 (still running, with WNOHANG) or -1.
+pid_t Wait(pid_t pid, int& status, int options) {
+  pid_t result;
+  do {
+    result = waitpid(pid, &status, options);
+  } while (result < 0 && errno == EINTR);
+  return result;
+}
+
+void CopyBounded(PCHAR target, LONG size, PCSZ text) {
+  if (!target || size <= 0) return;
+  const size_t length = std::min(std::strlen(text), static_cast<size_t>(size) - 1);
+  std::memcpy(target, text, length);
+  target[length] = '\0';
+}
+
+}  // namespace
+
+APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv, PRESULTCODES pRes,
+                  PCSZ pName) {
+  if (!pName || !pRes) return ERROR_INVALID_PARAMETER;
+  if (execFlag != EXEC_SYNC && execFlag != EXEC_ASYNC && execFlag != EXEC_ASYNCRESULT &&
+      execFlag != EXEC_BACKGROUND)
+    return ERROR_INVALID_FUNCTION;
+  ReapDiscarding();
+
+  std::vector<std::string> arguments = pm::dos::SplitArgumentBlock(pArg, pName);
+  std::vector<std::string> environment = pm::dos::SplitEnvironmentBlock(pEnv);
+  std::vector<char*> argv = pm::dos::NullTerminated(arguments);
+  std::vector<char*> envp = pm::dos::NullTerminated(environment);
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, pName, nullptr, nullptr, argv.data(), pEnv ? envp.data() : environ);
+  if (error != 0) {
+    CopyBounded(pObjname, cbObjname, pName);
+    return FromSpawnError(error);
+  }
+
+  if (execFlag == EXEC_SYNC) {
+    int status = 0;
+    if (Wait(pid, status, 0) != pid) return ERROR_INVALID_PROCID;
+    *pRes = ResultOf(status);
+    return NO_ERROR;
+  }
+  (execFlag == EXEC_ASYNCRESULT ? children().keepingResult : children().discarding).push_back(pid);
+  *pRes = {static_cast<ULONG>(pid), 0};
+  return NO_ERROR;
+}
+
+// DCWA_PROCESSTREE waits for the child alone, as DCWA_PROCESS does: its descendants are not ours.
+APIRET DosWaitChild(ULONG action, ULONG option, PRESULTCODES pres, PPID ppid, PID pid) {
+  if ((action != DCWA_PROCESS && action != DCWA_PROCESSTREE) || (option != DCWW_WAIT && option != DCWW_NOWAIT))
+    return ERROR_INVALID_PARAMETER;
+  ReapDiscarding();
+  std::vector<pid_t>& waitable = children().keepingResult;
+  if (pid != 0 && !Contains(waitable, static_cast<pid_t>(pid))) return ERROR_INVALID_PROCID;
+  if (waitable.empty()) return ERROR_WAIT_NO_CHILDREN;
+
+  const int options = option == DCWW_NOWAIT ? WNOHANG : 0;
+  int status = 0;
+  pid_t ended;
+  while (true) {
+    ended = Wait(pid != 0 ? static_cast<pid_t>(pid) : -1, status, options);
+    if (ended == 0) return ERROR_CHILD_NOT_COMPLETE;
+    if (ended < 0) {  // reaped behind our back: it can never be waited for
+      if (pid != 0) std::erase(waitable, static_cast<pid_t>(pid));
+      return ERROR_WAIT_NO_CHILDREN;
+    }
+    if (Contains(waitable, ended)) break;
+    std::erase(children().discarding, ended);  // any child: one that keeps no result does not count
+  }
+  std::erase(waitable, ended);
+  if (pres) *pres = ResultOf(status);
+  if (ppid) *ppid = static_cast<PID>(ended);
+  return NO_ERROR;
+}

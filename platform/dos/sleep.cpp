@@ -1,0 +1,15 @@
+// DosSleep: time passes on the platform's clock (virtual when headless, so tests never wait).
+// Without a running platform it is a real sleep.
+#include <chrono>
+#include <thread>
+
+#include "pm_dos.h"
+#include "win/platform_instance.h"
+
+APIRET DosSleep(ULONG ulMilliseconds) {
+  if (pm::PlatformRunning())
+    pm::Backend().Sleep(ulMilliseconds);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ulMilliseconds));
+  return NO_ERROR;
+}

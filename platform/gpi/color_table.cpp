@@ -1,0 +1,168 @@
+// Colour resolution, the logical colour table and the colour and mix attributes of a PS.
+#include "gpi/color_table.h"
+
+#include "gpi/presentation_space.h"
+#include "win/errors.h"
+
+namespace pm::gpi {
+namespace {
+
+constexpr size_t kMaxTableSize = 4096;
+
+bool IsSpecialColor(LONG color) { return color >= CLR_FALSE && color <= CLR_BLACK; }
+
+// What CLR_DEFAULT means for the foreground and the background in the PS's colour mode.
+LONG DefaultForeground(const PsAttributes& attrs) { return attrs.rgbMode ? RGB_BLACK : CLR_NEUTRAL; }
+LONG DefaultBackground(const PsAttributes& attrs) { return attrs.rgbMode ? RGB_WHITE : CLR_BACKGROUND; }
+
+bool IsValidMix(LONG mix) { return mix >= FM_DEFAULT && mix <= FM_ONE && mix != 3; }
+bool IsValidBackMix(LONG mix) { return mix == BM_DEFAULT || mix == BM_OR || mix == BM_OVERPAINT || mix == BM_XOR || mix == BM_LEAVEALONE; }
+
+}  // namespace
+
+const std::vector<uint32_t>& DefaultColorTable() {
+  static const std::vector<uint32_t> table{
+      0xFFFFFF,  // CLR_BACKGROUND
+      0x0000FF, 0xFF0000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0xFFFF00,
+      0x000000,  // CLR_NEUTRAL
+      0x808080, 0x000080, 0x800000, 0x800080, 0x008000, 0x008080, 0x808000,
+      0xCCCCCC,  // CLR_PALEGRAY
+  };
+  return table;
+}
+
+bool IsValidColor(const PresentationSpace& ps, LONG color) {
+  if (IsSysColor(color) || IsSpecialColor(color)) return true;
+  if (color < 0) return false;
+  if (ps.attrs.rgbMode) return color <= 0xFFFFFF;
+  return static_cast<size_t>(color) < ps.attrs.colorTable.size();
+}
+
+uint32_t RgbOfColor(const PresentationSpace& ps, LONG color) {
+  if (IsSysColor(color)) return SysColorRgb(color);
+  switch (color) {
+    case CLR_WHITE:
+    case CLR_TRUE: return 0xFFFFFF;
+    case CLR_BLACK:
+    case CLR_FALSE:
+    case CLR_DEFAULT: return 0x000000;
+    default: break;
+  }
+  if (!IsValidColor(ps, color)) return 0;
+  if (ps.attrs.rgbMode) return static_cast<uint32_t>(color);
+  return ps.attrs.colorTable[static_cast<size_t>(color)];
+}
+
+}  // namespace pm::gpi
+
+using namespace pm;
+using pm::gpi::PresentationSpace;
+using pm::gpi::RequirePresentationSpace;
+
+BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart, LONG lCount,
+                            const LONG* alTable) {
+  PresentationSpace* ps = RequirePresentationSpace(hps);
+  if (!ps) return FALSE;
+  if (flOptions & ~(LCOL_RESET | LCOL_REALIZABLE | LCOL_PURECOLOR)) return win::Fail(PMERR_INVALID_FLAG, FALSE);
+  if (lCount < 0 || lStart < 0 || (lCount > 0 && !alTable)) return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
+  gpi::PsAttributes& attrs = ps->attrs;
+  std::vector<uint32_t> table = (flOptions & LCOL_RESET) ? gpi::DefaultColorTable() : attrs.colorTable;
+  bool rgbMode = false;
+  switch (lFormat) {
+    case LCOLF_DEFAULT: table = gpi::DefaultColorTable(); break;
+    case LCOLF_RGB: rgbMode = true; break;
+    case LCOLF_CONSECRGB: {
+      const size_t end = static_cast<size_t>(lStart) + static_cast<size_t>(lCount);
+      if (end > gpi::kMaxTableSize) return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
+      if (table.size() < end) table.resize(end, 0);
+      for (LONG i = 0; i < lCount; ++i) table[static_cast<size_t>(lStart + i)] = static_cast<uint32_t>(alTable[i]) & 0xFFFFFF;
+      break;
+    }
+    case LCOLF_INDRGB: {
+      if (lCount % 2) return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
+      for (LONG i = 0; i < lCount; i += 2) {
+        const LONG index = alTable[i];
+        if (index < 0 || static_cast<size_t>(index) >= gpi::kMaxTableSize)
+          return win::Fail(PMERR_INVALID_COLOR_INDEX, FALSE);
+        if (table.size() <= static_cast<size_t>(index)) table.resize(static_cast<size_t>(index) + 1, 0);
+        table[static_cast<size_t>(index)] = static_cast<uint32_t>(alTable[i + 1]) & 0xFFFFFF;
+      }
+      break;
+    }
+    default: return win::Fail(PMERR_INVALID_COLOR_FORMAT, FALSE);
+  }
+  attrs.colorTable = std::move(table);
+  attrs.rgbMode = rgbMode;
+  attrs.color = gpi::DefaultForeground(attrs);
+  attrs.backColor = gpi::DefaultBackground(attrs);
+  return TRUE;
+}
+
+LONG GpiQueryRGBColor(HPS hps, ULONG flOptions, LONG lColorIndex) {
+  PresentationSpace* ps = RequirePresentationSpace(hps);
+  if (!ps) return GPI_ALTERROR;
+  if (flOptions & ~(LCOLOPT_REALIZED | LCOLOPT_INDEX)) return win::Fail<LONG>(PMERR_INVALID_FLAG, GPI_ALTERROR);
+  if (!gpi::IsValidColor(*ps, lColorIndex)) return win::Fail<LONG>(PMERR_INVALID_COLOR_INDEX, GPI_ALTERROR);
+  return static_cast<LONG>(gpi::RgbOfColor(*ps, lColorIndex));  // every colour is realized exactly
+}
+
+// The screen shows 24-bit colour: every RGB value is its own nearest colour.
+LONG GpiQueryNearestColor(HPS hps, ULONG, LONG lRgbIn) {
+  if (!RequirePresentationSpace(hps)) return GPI_ALTERROR;
+  if (lRgbIn < 0 || lRgbIn > 0xFFFFFF) return win::Fail<LONG>(PMERR_INVALID_COLOR_ATTR, GPI_ALTERROR);
+  return lRgbIn;
+}
+
+BOOL GpiSetColor(HPS hps, LONG lColor) {
+  PresentationSpace* ps = RequirePresentationSpace(hps);
+  if (!ps) return FALSE;
+  if (lColor == CLR_DEFAULT) lColor = gpi::DefaultForeground(ps->attrs);
+  if (!gpi::IsValidColor(*ps, lColor)) return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
+  ps->attrs.color = lColor;
+  return TRUE;
+}
+
+LONG GpiQueryColor(HPS hps) {
+  const PresentationSpace* ps = RequirePresentationSpace(hps);
+  return ps ? ps->attrs.color : CLR_ERROR;
+}
+
+BOOL GpiSetBackColor(HPS hps, LONG lColor) {
+  PresentationSpace* ps = RequirePresentationSpace(hps);
+  if (!ps) return FALSE;
+  if (lColor == CLR_DEFAULT) lColor = gpi::DefaultBackground(ps->attrs);
+  if (!gpi::IsValidColor(*ps, lColor)) return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
+  ps->attrs.backColor = lColor;
+  return TRUE;
+}
+
+LONG GpiQueryBackColor(HPS hps) {
+  const PresentationSpace* ps = RequirePresentationSpace(hps);
+  return ps ? ps->attrs.backColor : CLR_ERROR;
+}
+
+BOOL GpiSetMix(HPS hps, LONG lMixMode) {
+  PresentationSpace* ps = RequirePresentationSpace(hps);
+  if (!ps) return FALSE;
+  if (!gpi::IsValidMix(lMixMode)) return win::Fail(PMERR_INVALID_MIX_ATTR, FALSE);
+  ps->attrs.mix = lMixMode == FM_DEFAULT ? FM_OVERPAINT : lMixMode;
+  return TRUE;
+}
+
+LONG GpiQueryMix(HPS hps) {
+  const PresentationSpace* ps = RequirePresentationSpace(hps);
+  return ps ? ps->attrs.mix : FM_ERROR;
+}
+
+BOOL GpiSetBackMix(HPS hps, LONG lMixMode) {
+  PresentationSpace* ps = RequirePresentationSpace(hps);
+  if (!ps) return FALSE;
+  if (!gpi::IsValidBackMix(lMixMode)) return win::Fail(PMERR_INVALID_BACKGROUND_MIX_ATTR, FALSE);
+  ps->attrs.backMix = lMixMode == BM_DEFAULT ? BM_LEAVEALONE : lMixMode;
+  return TRUE;
+}
+
+LONG GpiQueryBackMix(HPS hps) {
+  const PresentationSpace* ps = RequirePresentationSpace(hps);
+  return ps ? ps->attrs.backMix : BM_ERROR;
+}

@@ -1,0 +1,16 @@
+// The default logical colour table and the system colours. Internal to platform/gpi.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "pm_gpi.h"
+
+namespace pm::gpi {
+
+// CLR_BACKGROUND (0) ... CLR_PALEGRAY (15) as RGB values.
+const std::vector<uint32_t>& DefaultColorTable();
+// Whether `index` is a system colour index (SYSCLR_FIRST ... SYSCLR_LAST) and its RGB value.
+bool IsSysColor(LONG index);
+uint32_t SysColorRgb(LONG index);
+
+}  // namespace pm::gpi

@@ -1,0 +1,361 @@
+#include "screen/sdl_backend.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "screen/sdl_codepage.h"
+#include "screen/sdl_keys.h"
+
+namespace pm::screen {
+namespace {
+
+LONG Width(const RECTL& r) { return r.xRight - r.xLeft; }
+LONG Height(const RECTL& r) { return r.yTop - r.yBottom; }
+
+uint8_t Modifiers(Uint16 sdl) {
+  uint8_t modifiers = 0;
+  if (sdl & KMOD_SHIFT) modifiers |= ModShift;
+  if (sdl & KMOD_CTRL) modifiers |= ModCtrl;
+  if (sdl & KMOD_ALT) modifiers |= ModAlt;
+  return modifiers;
+}
+
+std::optional<MouseButton> ButtonOf(Uint8 sdl) {
+  switch (sdl) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+InputEvent KeyEvent(uint8_t scanCode, uint16_t virtualKey, uint8_t character, uint8_t modifiers, bool up) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::Key;
+  event.scanCode = scanCode;
+  event.virtualKey = virtualKey;
+  event.character = character;
+  event.modifiers = modifiers;
+  event.keyUp = up;
+  return event;
+}
+
+// Copies `area` of `source` to `target` (same size or not: what does not fit is left out).
+void CopyArea(const Surface& source, const RECTL& area, Surface& target) {
+  const LONG right = std::min({area.xRight, source.width(), target.width()});
+  const LONG top = std::min({area.yTop, source.height(), target.height()});
+  for (LONG y = std::max<LONG>(area.yBottom, 0); y < top; ++y) {
+    const LONG left = std::max<LONG>(area.xLeft, 0);
+    if (left < right) std::copy(source.Row(y) + left, source.Row(y) + right, target.Row(y) + left);
+  }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() {
+  if (SDL_GetDisplayBounds(0, &display_) != 0) display_ = SDL_Rect{0, 0, 1024, 768};
+  waker_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+  pointer_ = {display_.w / 2, display_.h / 2};
+  SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+  for (auto& [hwnd, native] : windows_) SDL_DestroyWindow(native.window);
+  if (waker_) SDL_DestroyWindow(waker_);
+  if (cursor_) SDL_FreeCursor(cursor_);
+  tone_.Close();
+  SDL_Quit();  // also lets go of what SDL holds of the desktop's session services
+}
+
+SIZEL SdlBackend::ScreenSize() const { return {display_.w, display_.h}; }
+
+// ---- Windows ---------------------------------------------------------------------------------------
+
+void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
+  const RECTL& r = wanted.screenRect;
+  const int x = display_.x + r.xLeft;
+  const int y = display_.y + (display_.h - r.yTop);
+  if (!native.window) {
+    native.hwnd = wanted.window;
+    native.window = SDL_CreateWindow(Cp437ToUtf8(wanted.title).c_str(), x, y, Width(r), Height(r),
+                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!native.window) return;
+    native.rect = r;
+    native.title = wanted.title;
+    SDL_ShowWindow(native.window);
+    return;
+  }
+  if (r.xLeft != native.rect.xLeft || r.yTop != native.rect.yTop) SDL_SetWindowPosition(native.window, x, y);
+  if (Width(r) != Width(native.rect) || Height(r) != Height(native.rect))
+    SDL_SetWindowSize(native.window, Width(r), Height(r));
+  native.rect = r;
+  if (wanted.title != native.title) {
+    SDL_SetWindowTitle(native.window, Cp437ToUtf8(wanted.title).c_str());
+    native.title = wanted.title;
+  }
+}
+
+void SdlBackend::SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) {
+  std::vector<HWND> order;
+  for (const TopLevelWindow& wanted : topmostFirst) {
+    if (Width(wanted.screenRect) <= 0 || Height(wanted.screenRect) <= 0) continue;  // nothing to show
+    NativeWindow& native = windows_[wanted.window];
+    Place(native, wanted);
+    if (native.window) order.push_back(wanted.window);
+    else windows_.erase(wanted.window);
+  }
+  // A hidden or destroyed PM window loses its native window; showing it again paints it anew.
+  std::erase_if(windows_, [&](const auto& entry) {
+    if (std::find(order.begin(), order.end(), entry.first) != order.end()) return false;
+    SDL_DestroyWindow(entry.second.window);
+    return true;
+  });
+  if (order != stacking_) Restack(order);
+}
+
+void SdlBackend::Restack(const std::vector<HWND>& topmostFirst) {
+  // The desktop raises one window at a time: from PM's bottom window up, the last is the topmost.
+  for (auto it = topmostFirst.rbegin(); it != topmostFirst.rend(); ++it) SDL_RaiseWindow(windows_[*it].window);
+  stacking_ = topmostFirst;
+}
+
+void SdlBackend::Present(HWND window, const Surface& surface, const RECTL& dirty) {
+  const auto found = windows_.find(window);
+  if (found == windows_.end()) return;  // not showing: it is painted again when it is shown
+  NativeWindow& native = found->second;
+  if (native.presented.width() != surface.width() || native.presented.height() != surface.height()) {
+    Surface resized(surface.width(), surface.height());
+    CopyArea(native.presented, {0, 0, surface.width(), surface.height()}, resized);
+    native.presented = std::move(resized);
+  }
+  CopyArea(surface, dirty, native.presented);
+  Show(native, dirty);
+}
+
+void SdlBackend::Show(NativeWindow& native, const RECTL& area) {
+  SDL_Surface* target = SDL_GetWindowSurface(native.window);
+  if (!target) return;
+  const Surface& source = native.presented;
+  // PM rows count from the bottom, the desktop's from the top.
+  const LONG left = std::max<LONG>(area.xLeft, 0);
+  const LONG right = std::min({area.xRight, source.width(), static_cast<LONG>(target->w)});
+  const LONG bottom = std::max<LONG>({area.yBottom, 0, source.height() - target->h});
+  const LONG top = std::min(area.yTop, source.height());
+  if (left >= right || bottom >= top) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  const int bytesPerPixel = target->format->BytesPerPixel;
+  for (LONG y = bottom; y < top; ++y) {
+    const LONG row = source.height() - 1 - y;
+    SDL_ConvertPixels(right - left, 1, SDL_PIXELFORMAT_RGB888, source.Row(y) + left,
+                      static_cast<int>(source.width() * sizeof(uint32_t)), target->format->format,
+                      static_cast<Uint8*>(target->pixels) + row * target->pitch + left * bytesPerPixel, target->pitch);
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  const SDL_Rect shown{left, source.height() - top, right - left, top - bottom};
+  SDL_UpdateWindowSurfaceRects(native.window, &shown, 1);
+}
+
+SdlBackend::NativeWindow* SdlBackend::NativeOf(Uint32 windowId) {
+  for (auto& [hwnd, native] : windows_)
+    if (SDL_GetWindowID(native.window) == windowId) return &native;
+  return nullptr;
+}
+
+POINTL SdlBackend::ToScreen(Uint32 windowId, Sint32 x, Sint32 y) {
+  if (const NativeWindow* native = NativeOf(windowId)) return {native->rect.xLeft + x, native->rect.yTop - 1 - y};
+  int globalX = 0, globalY = 0;
+  SDL_GetGlobalMouseState(&globalX, &globalY);
+  return {globalX - display_.x, display_.h - 1 - (globalY - display_.y)};
+}
+
+// ---- Input -----------------------------------------------------------------------------------------
+
+bool SdlBackend::NextInput(InputEvent& event) {
+  if (pending_.empty()) Drain();
+  if (pending_.empty()) return false;
+  event = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
+void SdlBackend::WaitForInput(std::optional<uint64_t> deadlineMilliseconds) {
+  if (!pending_.empty()) return;
+  Drain();
+  if (!pending_.empty()) return;
+  SDL_Event event;
+  int got;
+  if (deadlineMilliseconds) {
+    const uint64_t now = clock_.NowMilliseconds();
+    if (*deadlineMilliseconds <= now) return;
+    got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<uint64_t>(*deadlineMilliseconds - now, INT_MAX)));
+  } else {
+    got = SDL_WaitEvent(&event);
+  }
+  if (got) {
+    Handle(event);
+    Drain();
+  }
+}
+
+void SdlBackend::Drain() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  // A key's text comes with it in one batch: a later text belongs to no key.
+  awaitingText_.reset();
+  ReportFocus();
+}
+
+void SdlBackend::Push(const InputEvent& event) {
+  pending_.push_back(event);
+  awaitingText_.reset();
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL: HandleMouse(event); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event.key); break;
+    case SDL_TEXTINPUT: HandleText(event.text.text); break;
+    default: break;  // SDL_QUIT included: every close arrives as a window's close request
+  }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
+  NativeWindow* native = NativeOf(event.windowID);
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      if (native) {
+        InputEvent close;
+        close.kind = InputEvent::Kind::CloseRequest;
+        close.window = native->hwnd;
+        Push(close);
+      }
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (native) Show(*native, {0, 0, native->presented.width(), native->presented.height()});
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: focusEventsSeen_ = true; break;
+    default: break;
+  }
+}
+
+// Moving from one of our windows to another loses and gains the focus in one batch: only the end
+// state is reported.
+void SdlBackend::ReportFocus() {
+  if (!focusEventsSeen_) return;
+  focusEventsSeen_ = false;
+  SDL_Window* focused = SDL_GetKeyboardFocus();
+  const NativeWindow* native = focused ? NativeOf(SDL_GetWindowID(focused)) : nullptr;
+  const HWND now = native ? native->hwnd : 0;
+  if (now == reportedFocus_) return;
+  reportedFocus_ = now;
+  InputEvent change;
+  change.kind = InputEvent::Kind::FocusChange;
+  change.window = now;
+  Push(change);
+}
+
+void SdlBackend::HandleMouse(const SDL_Event& event) {
+  InputEvent input;
+  input.modifiers = Modifiers(static_cast<Uint16>(SDL_GetModState()));
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      pointer_ = ToScreen(event.motion.windowID, event.motion.x, event.motion.y);
+      if (!pending_.empty() && pending_.back().kind == InputEvent::Kind::MouseMove &&
+          pending_.back().modifiers == input.modifiers) {
+        pending_.back().position = pointer_;  // only the latest position of a run of moves matters
+        return;
+      }
+      input.kind = InputEvent::Kind::MouseMove;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const std::optional<MouseButton> button = ButtonOf(event.button.button);
+      if (!button) return;
+      pointer_ = ToScreen(event.button.windowID, event.button.x, event.button.y);
+      const uint32_t bit = 1u << static_cast<int>(*button);
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      // While a button is held the pointer belongs to us, inside our windows or not.
+      if (down && buttonsDown_ == 0) SDL_CaptureMouse(SDL_TRUE);
+      buttonsDown_ = down ? buttonsDown_ | bit : buttonsDown_ & ~bit;
+      if (!down && buttonsDown_ == 0) SDL_CaptureMouse(SDL_FALSE);
+      input.kind = down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
+      input.button = *button;
+      break;
+    }
+    default: {  // SDL_MOUSEWHEEL
+      const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      input.wheelSteps = event.wheel.y * sign;
+      if (input.wheelSteps == 0) return;
+      input.kind = InputEvent::Kind::Wheel;
+      break;
+    }
+  }
+  input.position = pointer_;
+  Push(input);
+}
+
+void SdlBackend::HandleKey(const SDL_KeyboardEvent& event) {
+  const Uint16 mod = event.keysym.mod;
+  const bool shift = (mod & KMOD_SHIFT) != 0;
+  const SDL_Scancode code = event.keysym.scancode;
+  const PmKey key = TranslateKey(code, shift, (mod & KMOD_NUM) != 0);
+  if (event.type == SDL_KEYUP) {
+    if (key.scanCode || key.virtualKey || keyCharacters_[code])
+      Push(KeyEvent(key.scanCode, key.virtualKey, keyCharacters_[code], Modifiers(mod), true));
+    keyCharacters_[code] = 0;
+    return;
+  }
+  // Under Ctrl or Alt the desktop types nothing: a character key gives its own character.
+  uint8_t character = key.character;
+  if (!key.virtualKey && (mod & (KMOD_CTRL | KMOD_ALT))) character = CharacterOfKey(event.keysym.sym, shift);
+  if (!key.scanCode && !key.virtualKey && !character) return;  // a key PM has no name for
+  keyCharacters_[code] = character;
+  InputEvent down = KeyEvent(key.scanCode, key.virtualKey, character, Modifiers(mod), false);
+  down.repeat = 1;  // auto-repeat arrives as further presses of a key that is down
+  Push(down);
+  if (!key.virtualKey) awaitingText_ = code;
+}
+
+void SdlBackend::HandleText(const char* utf8) {
+  const std::string text = Utf8ToCp437(utf8);
+  size_t used = 0;
+  if (awaitingText_ && !text.empty()) {
+    pending_.back().character = static_cast<uint8_t>(text[0]);
+    keyCharacters_[*awaitingText_] = static_cast<uint8_t>(text[0]);
+    used = 1;
+  }
+  // Text that no key of ours typed (composed or pasted by an input method): characters alone.
+  for (; used < text.size(); ++used) {
+    const auto character = static_cast<uint8_t>(text[used]);
+    Push(KeyEvent(0, 0, character, 0, false));
+    Push(KeyEvent(0, 0, character, 0, true));
+  }
+}
+
+// ---- Choosing the backend --------------------------------------------------------------------------
+
+std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");         // Ctrl+C in a terminal ends the program as usual
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the click that activates a window reaches it
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");         // capture is ours: SDL_CaptureMouse while a button is held
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // a desktop program does not stop the screen saver
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (SDL_GetNumVideoDisplays() < 1) {
+    error = "no display";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::make_unique<SdlBackend>();
+}
+
+}  // namespace pm::screen

@@ -1,0 +1,95 @@
+// The sdl screen: one borderless native window per visible top-level PM window, placed where PM puts
+// it on the user's display and kept in PM's z-order; the desktop's mouse, keyboard, focus and close
+// requests as InputEvents; tones through SDL audio; the real monotonic clock.
+//
+// PM's screen is display 0, with PM's origin at its lower left. Native windows take their pixels
+// from the window surface that SDL gives each of them; Present copies only the dirty rows there and
+// shows only that rectangle.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "screen/real_clock.h"
+#include "screen/screen_backend.h"
+#include "screen/sdl_sound.h"
+
+namespace pm::screen {
+
+class SdlBackend : public ScreenBackend {
+ public:
+  // SDL's video must be initialised (CreateDefaultBackend does that).
+  SdlBackend();
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  Clock& clock() override { return clock_; }
+  SIZEL ScreenSize() const override;
+  LONG FontResolution() const override { return 96; }
+  void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) override;
+  void Present(HWND window, const Surface& surface, const RECTL& dirty) override;
+  bool NextInput(InputEvent& event) override;
+  void WaitForInput(std::optional<uint64_t> deadlineMilliseconds) override;
+  POINTL PointerPosition() const override { return pointer_; }
+  void Beep(ULONG frequency, ULONG durationMilliseconds) override { tone_.Play(frequency, durationMilliseconds); }
+  void Sleep(ULONG durationMilliseconds) override { SDL_Delay(durationMilliseconds); }
+  void SetPointer(const PointerImage* image) override;
+
+ private:
+  struct NativeWindow {
+    HWND hwnd = 0;
+    SDL_Window* window = nullptr;
+    RECTL rect{};  // PM screen coordinates
+    std::string title;
+    // What PM presented, so that the native window can be filled again when the desktop has thrown
+    // its pixels away (a new size, an expose).
+    Surface presented;
+  };
+
+  void Place(NativeWindow& native, const TopLevelWindow& wanted);
+  void Restack(const std::vector<HWND>& topmostFirst);
+  // Copies `area` (PM surface coordinates) of what was presented to the native window and shows it.
+  void Show(NativeWindow& native, const RECTL& area);
+  // Takes every event SDL has now, then reports a change of the desktop's focus.
+  void Drain();
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleMouse(const SDL_Event& event);
+  void HandleKey(const SDL_KeyboardEvent& event);
+  void HandleText(const char* utf8);
+  void ReportFocus();
+  void Push(const InputEvent& event);
+
+  NativeWindow* NativeOf(Uint32 windowId);
+  POINTL ToScreen(Uint32 windowId, Sint32 x, Sint32 y);  // window pixel (top-down) -> PM screen point
+
+  RealClock clock_;
+  SdlTone tone_;
+  SDL_Rect display_{};
+  // Never shown: keeps SDL waiting on the display connection while PM shows no window at all.
+  SDL_Window* waker_ = nullptr;
+  std::unordered_map<HWND, NativeWindow> windows_;
+  std::vector<HWND> stacking_;  // topmost first, as last applied
+  std::deque<InputEvent> pending_;
+  // The newest pending event is the press of this character key, waiting for the text it types.
+  std::optional<SDL_Scancode> awaitingText_;
+  uint8_t keyCharacters_[SDL_NUM_SCANCODES] = {};  // what each key that is down typed, for its release
+  POINTL pointer_{};
+  SDL_Cursor* cursor_ = nullptr;
+  std::optional<PointerImage> cursorImage_;  // the shape of cursor_
+  uint32_t buttonsDown_ = 0;
+  bool focusEventsSeen_ = false;
+  HWND reportedFocus_ = 0;
+};
+
+// The backend for a real program: sdl when a display can be opened, otherwise nullptr with SDL's
+// reason in `error`.
+std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error);
+
+}  // namespace pm::screen

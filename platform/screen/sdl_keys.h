@@ -1,0 +1,23 @@
+// The desktop's keys as PM sees them: SDL scan codes (USB usage ids) to PC scan codes (set 1), PM
+// virtual keys and, for the keys that type a fixed character, that character.
+#pragma once
+#include <SDL2/SDL_keyboard.h>
+
+#include <cstdint>
+
+namespace pm::screen {
+
+struct PmKey {
+  uint8_t scanCode = 0;     // 0: the key has no PC scan code
+  uint16_t virtualKey = 0;  // VK_*, 0 for a character key
+  uint8_t character = 0;    // what the key types by itself (Enter, Tab, Esc, ...), 0 otherwise
+};
+
+// `numLock`: the numeric keypad types digits (character keys) instead of moving (virtual keys).
+PmKey TranslateKey(SDL_Scancode scanCode, bool shift, bool numLock);
+
+// The code page 437 character of a character key under Ctrl or Alt, where the desktop sends no text:
+// the key's own character, shifted as on a US keyboard when `shift` is held. 0 when it has none.
+uint8_t CharacterOfKey(SDL_Keycode key, bool shift);
+
+}  // namespace pm::screen

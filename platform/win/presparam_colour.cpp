@@ -1,0 +1,23 @@
+// Index-form colour presentation parameters as RGB values.
+#include "win/presparam_colour.h"
+
+#include <cstddef>
+
+#include "gpi/color_table.h"
+
+namespace pm::win {
+
+ULONG PresParamRgbOfIndex(LONG index) {
+  if (gpi::IsSysColor(index)) return gpi::SysColorRgb(index);
+  switch (index) {
+    case CLR_WHITE: return 0xFFFFFF;
+    case CLR_BLACK:
+    case CLR_DEFAULT: return 0x000000;
+    default: break;
+  }
+  const auto& table = gpi::DefaultColorTable();
+  if (index >= 0 && static_cast<size_t>(index) < table.size()) return table[static_cast<size_t>(index)];
+  return 0;
+}
+
+}  // namespace pm::win

@@ -1,0 +1,118 @@
+// Introspection for end-to-end tests: when PM_TREE_FILE names a file, the window tree is written
+// there as JSON each time the queue goes idle and the tree differs from what was last written. The
+// file is replaced by a rename, so a reader never sees half of it. Nothing happens when it is unset.
+//
+// {"focus":H,"windows":[{"hwnd":H,"class":"...","id":N,"text":"...","style":N,
+//   "rect":[xLeft,yBottom,xRight,yTop],"screen":[...],"visible":B,"enabled":B,"focus":B,
+//   "children":[...]}]}   -- the desktop's children, topmost first; rect in the parent, screen on the screen.
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "pm_win.h"
+#include "screen/sdl_codepage.h"
+#include "win/platform_state.h"
+
+namespace pm::win {
+namespace {
+
+void AppendString(std::string& out, const std::string& cp437) {
+  out += '"';
+  for (const char c : screen::Cp437ToUtf8(cp437)) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void AppendRect(std::string& out, const RECTL& r) {
+  out += '[' + std::to_string(r.xLeft) + ',' + std::to_string(r.yBottom) + ',' + std::to_string(r.xRight) + ',' +
+         std::to_string(r.yTop) + ']';
+}
+
+std::string TextOf(HWND hwnd) {
+  const LONG length = WinQueryWindowTextLength(hwnd);
+  if (length <= 0) return {};
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(std::max<LONG>(WinQueryWindowText(hwnd, length + 1, text.data()), 0)));
+  return text;
+}
+
+void AppendChildren(std::string& out, HWND parent, HWND focus);
+
+void AppendWindow(std::string& out, HWND hwnd, HWND focus) {
+  std::array<char, 128> className{};
+  const LONG classLength = WinQueryClassName(hwnd, static_cast<LONG>(className.size()), className.data());
+  SWP swp{};
+  WinQueryWindowPos(hwnd, &swp);
+  std::array<POINTL, 2> corners{{{0, 0}, {swp.cx, swp.cy}}};
+  WinMapWindowPoints(hwnd, HWND_DESKTOP, corners.data(), 2);
+
+  out += "{\"hwnd\":" + std::to_string(hwnd) + ",\"class\":";
+  AppendString(out, std::string(className.data(), static_cast<size_t>(std::max<LONG>(classLength, 0))));
+  out += ",\"id\":" + std::to_string(WinQueryWindowUShort(hwnd, QWS_ID)) + ",\"text\":";
+  AppendString(out, TextOf(hwnd));
+  out += ",\"style\":" + std::to_string(WinQueryWindowULong(hwnd, QWL_STYLE)) + ",\"rect\":";
+  AppendRect(out, {swp.x, swp.y, swp.x + swp.cx, swp.y + swp.cy});
+  out += ",\"screen\":";
+  AppendRect(out, {corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+  out += std::string(",\"visible\":") + (WinIsWindowVisible(hwnd) ? "true" : "false");
+  out += std::string(",\"enabled\":") + (WinIsWindowEnabled(hwnd) ? "true" : "false");
+  out += std::string(",\"focus\":") + (hwnd == focus ? "true" : "false");
+  out += ",\"children\":";
+  AppendChildren(out, hwnd, focus);
+  out += '}';
+}
+
+void AppendChildren(std::string& out, HWND parent, HWND focus) {
+  out += '[';
+  const HENUM children = WinBeginEnumWindows(parent);
+  bool first = true;
+  for (HWND child = WinGetNextWindow(children); child != 0; child = WinGetNextWindow(children)) {
+    if (!first) out += ',';
+    first = false;
+    AppendWindow(out, child, focus);
+  }
+  WinEndEnumWindows(children);
+  out += ']';
+}
+
+bool WriteReplacing(const std::string& path, const std::string& content) {
+  const std::string temporary = path + ".tmp" + std::to_string(getpid());
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteTreeFileWhenChanged() {
+  const char* path = std::getenv("PM_TREE_FILE");
+  if (!path || !*path || !Current()) return;
+  static std::string lastWritten;
+  const HWND focus = WinQueryFocus(HWND_DESKTOP);
+  std::string tree = "{\"focus\":" + std::to_string(focus) + ",\"windows\":";
+  AppendChildren(tree, HWND_DESKTOP, focus);
+  tree += "}\n";
+  if (tree == lastWritten) return;
+  if (WriteReplacing(path, tree)) lastWritten = std::move(tree);
+}
+
+}  // namespace pm::win
