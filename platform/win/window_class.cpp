@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ctl/control_classes.h"
 #include "win/errors.h"
 #include "win/window_access.h"
 #include "win/window_class.h"
@@ -9,9 +10,6 @@
 
 namespace pm::win {
 namespace {
-
-// Window data of every predefined class: the QWL_USER word, pointer-sized on this host.
-constexpr ULONG kPredefinedWindowData = sizeof(void*);
 
 bool ValidAnchor(HAB hab) {
   const PlatformState* state = Current();
@@ -29,19 +27,9 @@ const WindowClass* FindClass(PCSZ name) {
 }
 
 void RegisterPredefinedClasses(PlatformState& state) {
-  struct Predefined {
-    PCSZ name;
-    ULONG style;
-  };
-  const Predefined predefined[] = {
-      {WC_FRAME, CS_PUBLIC | CS_FRAME | CS_HITTEST}, {WC_COMBOBOX, CS_PUBLIC}, {WC_BUTTON, CS_PUBLIC},
-      {WC_MENU, CS_PUBLIC},         {WC_STATIC, CS_PUBLIC},    {WC_ENTRYFIELD, CS_PUBLIC},
-      {WC_LISTBOX, CS_PUBLIC},      {WC_SCROLLBAR, CS_PUBLIC}, {WC_TITLEBAR, CS_PUBLIC},
-      {WC_MLE, CS_PUBLIC},          {WC_SPINBUTTON, CS_PUBLIC},
-  };
-  for (const Predefined& p : predefined) {
-    state.classes.push_back(std::make_unique<WindowClass>(
-        WindowClass{p.name, PlaceholderControlProc, p.style, kPredefinedWindowData, true}));
+  for (const ctl::PredefinedClass& p : ctl::PredefinedClasses()) {
+    state.classes.push_back(
+        std::make_unique<WindowClass>(WindowClass{p.name, p.procedure, p.style, p.windowData, true}));
   }
   state.classes.push_back(std::make_unique<WindowClass>(WindowClass{kDesktopClass, WinDefWindowProc, 0, 0, true}));
   state.classes.push_back(std::make_unique<WindowClass>(WindowClass{kObjectClass, WinDefWindowProc, 0, 0, true}));
