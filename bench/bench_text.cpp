@@ -4,48 +4,18 @@
 // caches as in a running program; a third case measures the line layout that DT_QUERYEXTENT costs.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <vector>
 
 #include "gpi/font_cache.h"
 #include "gpi/font_dialog_units.h"
 #include "gpi/font_size.h"
-#include "gpi/presentation_space.h"
 #include "gpi/text_draw.h"
-#include "pm_dev.h"
+#include "dialog_surface.h"
 #include "pm_font.h"
-#include "pm_gpi.h"
-#include "screen/headless_backend.h"
-#include "win/platform_instance.h"
 
 namespace {
 
-constexpr LONG kWidth = 830, kHeight = 340;
-constexpr int kLines = 40;
-
-constexpr std::array<const char*, 8> kTexts = {
-    "~Upcoming events:",         "12/24/99  Christmas Eve dinner with the family",
-    "~Message:",                 "Remind me ~5 minutes before the event is due",
-    "Start ~minimised",          "~OK",
-    "Kestrova/2 - Version 1.0",  "Cancel",
-};
-
-// Line i: its text, rectangle (two columns of 20 lines, 17 pixels apart) and flags.
-struct Line {
-  const char* text;
-  RECTL rect;
-  ULONG flags;
-};
-std::vector<Line> DialogLines() {
-  std::vector<Line> lines;
-  for (int i = 0; i < kLines; ++i) {
-    const LONG column = i / 20, row = i % 20;
-    const RECTL rect{10 + column * 410, kHeight - 17 * (row + 1), 10 + column * 410 + 400, kHeight - 17 * row};
-    const ULONG align = (i % 3 == 0) ? DT_LEFT : (i % 3 == 1) ? DT_CENTER : DT_RIGHT;
-    lines.push_back({kTexts[static_cast<size_t>(i) % kTexts.size()], rect, align | DT_VCENTER | DT_MNEMONIC});
-  }
-  return lines;
-}
+using namespace bench;
 
 void BM_TextEngineDialogLines(benchmark::State& state) {
   pm::screen::Surface surface(kWidth, kHeight, 0xCCCCCC);
@@ -63,27 +33,6 @@ void BM_TextEngineDialogLines(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TextEngineDialogLines)->Unit(benchmark::kMicrosecond);
-
-// A memory PS on a surface of the dialog's size, in RGB mode.
-struct Canvas {
-  pm::screen::HeadlessBackend backend;
-  pm::screen::Surface surface{kWidth, kHeight, 0xCCCCCC};
-  HDC dc = 0;
-  HPS hps = 0;
-  Canvas() {
-    pm::PlatformStart(backend);
-    dc = DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0);
-    SIZEL size{kWidth, kHeight};
-    hps = GpiCreatePS(0, dc, &size, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
-    pm::gpi::SetTargetSurface(*pm::gpi::ResolvePresentationSpace(hps), &surface);
-    GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
-  }
-  ~Canvas() {
-    GpiDestroyPS(hps);
-    DevCloseDC(dc);
-    pm::PlatformStop();
-  }
-};
 
 void BM_WinDrawTextDialogLines(benchmark::State& state) {
   Canvas canvas;
