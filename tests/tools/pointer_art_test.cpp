@@ -10,6 +10,12 @@
 
 namespace {
 
+// Packed file-header fields are copied before comparing: a test macro would bind a reference to them.
+template <typename T>
+T Value(T v) {
+  return v;
+}
+
 using namespace kestrova::pointer_art;
 
 template <typename T>
@@ -46,26 +52,26 @@ TEST(PointerArt, WritesAColourIconOfTwoBitmaps) {
   const std::vector<uint8_t> file = WritePointerFile(ParsePointerArt(IconArt()));
   ASSERT_EQ(file.size(), 92u + 8 + 78 + 64 + 4 * 64 + 16 * 32);
   const auto array = ReadAt<BITMAPARRAYFILEHEADER2>(file, 0);
-  EXPECT_EQ(array.usType, BFT_BITMAPARRAY);
-  EXPECT_EQ(array.cbSize, sizeof(BITMAPARRAYFILEHEADER2));
-  EXPECT_EQ(array.offNext, 0u);
+  EXPECT_EQ(Value(array.usType), BFT_BITMAPARRAY);
+  EXPECT_EQ(Value(array.cbSize), sizeof(BITMAPARRAYFILEHEADER2));
+  EXPECT_EQ(Value(array.offNext), 0u);
   const BITMAPFILEHEADER2 mask = array.bfh2;
-  EXPECT_EQ(mask.usType, BFT_COLORICON);
-  EXPECT_EQ(mask.cbSize, sizeof(BITMAPFILEHEADER2));
-  EXPECT_EQ(mask.xHotspot, 16);
-  EXPECT_EQ(mask.yHotspot, 16);
-  EXPECT_EQ(mask.bmp2.cbFix, 64u);
-  EXPECT_EQ(mask.bmp2.cx, 32u);
-  EXPECT_EQ(mask.bmp2.cy, 64u);
-  EXPECT_EQ(mask.bmp2.cBitCount, 1);
-  EXPECT_EQ(mask.bmp2.cbImage, 256u);
+  EXPECT_EQ(Value(mask.usType), BFT_COLORICON);
+  EXPECT_EQ(Value(mask.cbSize), sizeof(BITMAPFILEHEADER2));
+  EXPECT_EQ(Value(mask.xHotspot), 16);
+  EXPECT_EQ(Value(mask.yHotspot), 16);
+  EXPECT_EQ(Value(mask.bmp2.cbFix), 64u);
+  EXPECT_EQ(Value(mask.bmp2.cx), 32u);
+  EXPECT_EQ(Value(mask.bmp2.cy), 64u);
+  EXPECT_EQ(Value(mask.bmp2.cBitCount), 1);
+  EXPECT_EQ(Value(mask.bmp2.cbImage), 256u);
   // The second header follows the first one's size and its two-colour table.
   const auto colour = ReadAt<BITMAPFILEHEADER2>(file, 14 + mask.cbSize + 2 * 4);
-  EXPECT_EQ(colour.usType, BFT_COLORICON);
-  EXPECT_EQ(colour.bmp2.cx, 32u);
-  EXPECT_EQ(colour.bmp2.cy, 32u);
-  EXPECT_EQ(colour.bmp2.cBitCount, 4);
-  EXPECT_EQ(colour.offBits, mask.offBits + 256);
+  EXPECT_EQ(Value(colour.usType), BFT_COLORICON);
+  EXPECT_EQ(Value(colour.bmp2.cx), 32u);
+  EXPECT_EQ(Value(colour.bmp2.cy), 32u);
+  EXPECT_EQ(Value(colour.bmp2.cBitCount), 4);
+  EXPECT_EQ(Value(colour.offBits), mask.offBits + 256);
   const auto white = ReadAt<RGB2>(file, 14 + mask.cbSize + 8 + colour.cbSize + 15 * 4);
   EXPECT_EQ((std::vector<int>{white.bRed, white.bGreen, white.bBlue}), (std::vector<int>{255, 255, 255}));
 }
@@ -160,10 +166,10 @@ TEST(PointerArtBitmapFile, WritesShortHeadersAndChainedArrays) {
   small.bitmaps.push_back({3, 2, 8, {0x112233}, PackPixels(3, 2, 8, {0, 1, 2, 3, 4, 5})});
   const std::vector<uint8_t> bmp = WriteBitmapFile(small, HeaderForm::Short12);
   const auto header = ReadAt<BITMAPFILEHEADER>(bmp, 0);
-  EXPECT_EQ(header.usType, BFT_BMAP);
-  EXPECT_EQ(header.cbSize, 26u);
-  EXPECT_EQ(header.bmp.cbFix, 12u);
-  EXPECT_EQ(header.offBits, 26u + 256 * 3);
+  EXPECT_EQ(Value(header.usType), BFT_BMAP);
+  EXPECT_EQ(Value(header.cbSize), 26u);
+  EXPECT_EQ(Value(header.bmp.cbFix), 12u);
+  EXPECT_EQ(Value(header.offBits), 26u + 256 * 3);
   EXPECT_EQ(bmp.size(), header.offBits + 2 * 4);
   const auto first = ReadAt<RGB>(bmp, 26);
   EXPECT_EQ((std::vector<int>{first.bRed, first.bGreen, first.bBlue}), (std::vector<int>{0x11, 0x22, 0x33}));
@@ -175,12 +181,12 @@ TEST(PointerArtBitmapFile, WritesShortHeadersAndChainedArrays) {
   vga.cyDisplay = 480;
   const std::vector<uint8_t> array = WriteBitmapArrayFile({small, vga}, HeaderForm::Long64);
   const auto entry0 = ReadAt<BITMAPARRAYFILEHEADER2>(array, 0);
-  ASSERT_NE(entry0.offNext, 0u);
+  ASSERT_NE(Value(entry0.offNext), 0u);
   const auto entry1 = ReadAt<BITMAPARRAYFILEHEADER2>(array, entry0.offNext);
-  EXPECT_EQ(entry1.usType, BFT_BITMAPARRAY);
-  EXPECT_EQ(entry1.offNext, 0u);
-  EXPECT_EQ(entry1.cxDisplay, 640);
-  EXPECT_EQ(entry1.bfh2.offBits, entry0.bfh2.offBits + 8);
+  EXPECT_EQ(Value(entry1.usType), BFT_BITMAPARRAY);
+  EXPECT_EQ(Value(entry1.offNext), 0u);
+  EXPECT_EQ(Value(entry1.cxDisplay), 640);
+  EXPECT_EQ(Value(entry1.bfh2.offBits), entry0.bfh2.offBits + 8);
   EXPECT_EQ(array.size(), entry1.bfh2.offBits + 8);
 }
 

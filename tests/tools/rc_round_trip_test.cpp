@@ -13,6 +13,12 @@
 
 namespace {
 
+// Packed file-header fields are copied before comparing: a test macro would bind a reference to them.
+template <typename T>
+T Value(T v) {
+  return v;
+}
+
 using pm::dlg::DialogItem;
 
 const pm::dlg::DialogTemplate& FixtureTemplate() {
@@ -196,12 +202,12 @@ TEST(RcRoundTrip, PointerArtBecomesAColourPointerResource) {
   ASSERT_GE(entry->size, sizeof(BITMAPARRAYFILEHEADER2));
   BITMAPARRAYFILEHEADER2 header;
   std::memcpy(&header, entry->bytes, sizeof header);
-  EXPECT_EQ(header.usType, BFT_BITMAPARRAY);
-  EXPECT_EQ(header.bfh2.usType, BFT_COLORPOINTER);
-  EXPECT_EQ(header.bfh2.bmp2.cx, 4u);
-  EXPECT_EQ(header.bfh2.bmp2.cy, 6u);  // the mask: twice the height
-  EXPECT_EQ(header.bfh2.xHotspot, 1);
-  EXPECT_EQ(header.bfh2.yHotspot, 1);
+  EXPECT_EQ(Value(header.usType), BFT_BITMAPARRAY);
+  EXPECT_EQ(Value(header.bfh2.usType), BFT_COLORPOINTER);
+  EXPECT_EQ(Value(header.bfh2.bmp2.cx), 4u);
+  EXPECT_EQ(Value(header.bfh2.bmp2.cy), 6u);  // the mask: twice the height
+  EXPECT_EQ(Value(header.bfh2.xHotspot), 1);
+  EXPECT_EQ(Value(header.bfh2.yHotspot), 1);
 }
 
 TEST(RcRoundTrip, ModulesKeepTheirResourcesApart) {

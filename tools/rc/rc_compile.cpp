@@ -31,6 +31,12 @@ uint16_t FileType(const std::string& bytes) {
   return static_cast<uint16_t>(static_cast<uint8_t>(bytes[0]) | (static_cast<uint8_t>(bytes[1]) << 8));
 }
 
+// DosGetMessage compares message file names without regard to case (A-Z only).
+std::string UpperCase(std::string s) {
+  for (char& c : s) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return s;
+}
+
 class Compiler {
  public:
   Compiler(const FileLoader& loader, const std::vector<std::string>& includeDirs)
@@ -90,13 +96,8 @@ class Compiler {
 
   void AddMessageFile(const MessageFileResource& m) {
     if (m.name.empty() || m.name.size() > 255) throw CompileError(m.where, "a message file's name has 1 to 255 characters");
-    for (const auto& [name, where] : messageFileNames_) {
-      auto fold = [](std::string s) {
-        for (char& c : s) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        return s;
-      };
-      if (fold(name) == fold(m.name)) throw CompileError(m.where, "message file " + m.name + " given twice");
-    }
+    for (const auto& [name, where] : messageFileNames_)
+      if (UpperCase(name) == UpperCase(m.name)) throw CompileError(m.where, "message file " + m.name + " given twice");
     messageFileNames_.emplace_back(m.name, m.where);
     const auto [path, text] = ReadNamedFile(m.path, m.where);
     std::vector<MessageDef> messages = ParseMessageText(path, text);
