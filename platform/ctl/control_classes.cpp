@@ -1,6 +1,7 @@
 // One line per predefined class. A class whose control is not built yet runs the window manager's
 // placeholder procedure, which keeps the window text and leaves the rest to WinDefWindowProc.
 #include "ctl/control_classes.h"
+#include "ctl/control_procedures.h"
 
 #include "win/window_text.h"
 
@@ -13,16 +14,16 @@ using win::PlaceholderControlProc;
 constexpr ULONG kWindowData = sizeof(void*);
 
 const PredefinedClass kClasses[] = {
-    {WC_FRAME, PlaceholderControlProc, CS_PUBLIC | CS_FRAME | CS_HITTEST, kWindowData},
-    {WC_COMBOBOX, PlaceholderControlProc, CS_PUBLIC, kWindowData},
-    {WC_BUTTON, PlaceholderControlProc, CS_PUBLIC, kWindowData},
-    {WC_MENU, PlaceholderControlProc, CS_PUBLIC, kWindowData},
-    {WC_STATIC, PlaceholderControlProc, CS_PUBLIC, kWindowData},
-    {WC_ENTRYFIELD, PlaceholderControlProc, CS_PUBLIC, kWindowData},
-    {WC_LISTBOX, PlaceholderControlProc, CS_PUBLIC, kWindowData},
-    {WC_SCROLLBAR, PlaceholderControlProc, CS_PUBLIC, kWindowData},
-    {WC_TITLEBAR, PlaceholderControlProc, CS_PUBLIC, kWindowData},
-    {WC_MLE, PlaceholderControlProc, CS_PUBLIC, kWindowData},
+    {WC_FRAME, FrameProc, CS_PUBLIC | CS_FRAME | CS_HITTEST, 2 * kWindowData},  // QWL_USER, then the frame's state
+    {WC_COMBOBOX, ComboBoxProc, CS_PUBLIC, kWindowData},
+    {WC_BUTTON, ButtonProc, CS_PUBLIC, kWindowData},
+    {WC_MENU, MenuProc, CS_PUBLIC, kWindowData},
+    {WC_STATIC, StaticProc, CS_PUBLIC, kWindowData},
+    {WC_ENTRYFIELD, EntryFieldProc, CS_PUBLIC, kWindowData},
+    {WC_LISTBOX, ListBoxProc, CS_PUBLIC, kWindowData},
+    {WC_SCROLLBAR, ScrollBarProc, CS_PUBLIC, kWindowData},
+    {WC_TITLEBAR, TitleBarProc, CS_PUBLIC, kWindowData},
+    {WC_MLE, MleProc, CS_PUBLIC, kWindowData},
     {WC_SPINBUTTON, PlaceholderControlProc, CS_PUBLIC, kWindowData},
 };
 

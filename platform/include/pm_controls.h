@@ -201,6 +201,10 @@ inline constexpr ULONG CBS_DROPDOWN = 0x0002;
 inline constexpr ULONG CBS_DROPDOWNLIST = 0x0004;
 inline constexpr ULONG CBS_COMPATIBLE = 0x0008;
 
+// The ids of a combination box's list and entry field, for WinWindowFromID on the box.
+inline constexpr ULONG CBID_LIST = 0x029A;
+inline constexpr ULONG CBID_EDIT = 0x029B;
+
 inline constexpr USHORT CBN_EFCHANGE = 1;
 inline constexpr USHORT CBN_EFSCROLL = 2;
 inline constexpr USHORT CBN_MEMERROR = 3;

@@ -100,6 +100,14 @@ class ScreenBackend {
 
   // Lets `durationMilliseconds` pass on the clock without taking input (DosSleep).
   virtual void Sleep(ULONG durationMilliseconds) = 0;
+
+  // The clipboard's text, code page 437. A backend without a desktop clipboard (headless) keeps the
+  // text here, in the process.
+  virtual void SetClipboardText(const std::string& text) { clipboardText_ = text; }
+  virtual std::string ClipboardText() const { return clipboardText_; }
+
+ private:
+  std::string clipboardText_;
 };
 
 }  // namespace pm::screen

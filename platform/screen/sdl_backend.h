@@ -40,6 +40,8 @@ class SdlBackend : public ScreenBackend {
   void Beep(ULONG frequency, ULONG durationMilliseconds) override { tone_.Play(frequency, durationMilliseconds); }
   void Sleep(ULONG durationMilliseconds) override { SDL_Delay(durationMilliseconds); }
   void SetPointer(const PointerImage* image) override;
+  void SetClipboardText(const std::string& text) override;  // sdl_clipboard.cpp
+  std::string ClipboardText() const override;
 
  private:
   struct NativeWindow {

@@ -50,6 +50,8 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(FALSE);
     case WM_CONTROLPOINTER:
       return mp2;
+    case WM_MENUSELECT:
+      return MRFROMLONG(TRUE);  // post the chosen item's command
     default:
       return nullptr;
   }

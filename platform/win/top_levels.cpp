@@ -1,5 +1,6 @@
 #include "win/top_levels.h"
 
+#include "dlg/switch_list.h"
 #include "win/window_access.h"
 
 namespace pm::win {
@@ -17,7 +18,10 @@ void FlushTopLevels() {
   for (HWND h = desktop->topChild; h;) {
     Window* w = Lookup(h);
     if (!w) break;
-    if (w->style & WS_VISIBLE) list.push_back({h, RECTL{w->x, w->y, w->x + w->cx, w->y + w->cy}, w->text});
+    if (w->style & WS_VISIBLE) {
+      const std::string* switchTitle = dlg::SwitchTitleOf(h);  // a switch entry names the window
+      list.push_back({h, RECTL{w->x, w->y, w->x + w->cx, w->y + w->cy}, switchTitle ? *switchTitle : w->text});
+    }
     h = w->below;
   }
   state->backend->SetTopLevelWindows(list);

@@ -1,0 +1,281 @@
+#include "ctl/menu_tracking.h"
+
+#include <optional>
+#include <vector>
+
+#include "ctl/menu_layout.h"
+#include "win/modal_loop.h"
+#include "win/platform_state.h"
+
+namespace pm::ctl {
+namespace {
+
+struct MenuSession {
+  HWND root = 0;
+  HWND owner = 0;
+  std::vector<HWND> chain;  // the root, then each open pull-down
+  bool done = false;
+  HWND chosenMenu = 0;
+  int chosenIndex = -1;
+  bool chosenByMouse = false;
+  bool buttonDown = false;
+};
+
+MenuSession* g_session = nullptr;
+
+USHORT IdOf(HWND menu) { return WinQueryWindowUShort(menu, QWS_ID); }
+
+bool IsRow(HWND menu) { return WinQueryWindowULong(menu, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON); }
+
+void Select(size_t level, int index) {
+  const HWND menu = g_session->chain[level];
+  MenuState* state = MenuStateOf(menu);
+  if (!state || state->selected == index) return;
+  state->selected = index;
+  WinInvalidateRect(menu, nullptr, FALSE);
+  if (index >= 0)
+    WinSendMsg(g_session->owner, WM_MENUSELECT, MPFROM2SHORT(state->entries[index].item.id, FALSE),
+               MPFROMHWND(menu));
+}
+
+// Closes the pull-downs above `level`, innermost first.
+void CloseAbove(size_t level) {
+  while (g_session->chain.size() > level + 1) {
+    const HWND menu = g_session->chain.back();
+    g_session->chain.pop_back();
+    if (MenuState* state = MenuStateOf(menu)) state->selected = -1;
+    WinShowWindow(menu, FALSE);
+    WinSendMsg(g_session->owner, WM_MENUEND, MPFROMSHORT(IdOf(menu)), MPFROMHWND(menu));
+  }
+}
+
+int NextSelectable(const MenuState& state, int from, int step) {
+  const int count = static_cast<int>(state.entries.size());
+  for (int i = 1; i <= count; ++i) {
+    const int index = ((from + step * i) % count + count) % count;
+    if (IsSelectable(state.entries[index])) return index;
+  }
+  return -1;
+}
+
+// Opens the pull-down of the highlighted item of chain[level]: below an action-bar item, to the
+// right of a pull-down item.
+void OpenSubmenu(size_t level, bool selectFirst) {
+  CloseAbove(level);
+  const HWND parent = g_session->chain[level];
+  const MenuState* state = MenuStateOf(parent);
+  if (!state || state->selected < 0) return;
+  const HWND submenu = state->entries[state->selected].item.hwndSubMenu;
+  MenuState* subState = MenuStateOf(submenu);
+  if (!subState) return;
+  WinSendMsg(g_session->owner, WM_INITMENU, MPFROMSHORT(IdOf(submenu)), MPFROMHWND(submenu));
+  const RECTL item = MenuItemRects(parent, *state)[state->selected];
+  POINTL corner = IsRow(parent) ? POINTL{item.xLeft, item.yBottom} : POINTL{item.xRight, item.yTop};
+  WinMapWindowPoints(parent, HWND_DESKTOP, &corner, 1);
+  const SIZEL size = PullDownSize(submenu, *subState);
+  subState->selected = -1;
+  WinSetWindowPos(submenu, HWND_TOP, corner.x, corner.y - size.cy, size.cx, size.cy,
+                  SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ZORDER);
+  g_session->chain.push_back(submenu);
+  if (selectFirst) Select(level + 1, NextSelectable(*subState, -1, 1));
+}
+
+// Highlights item `index` of chain[level]; an item with a pull-down opens it, another is chosen.
+void Choose(size_t level, int index, bool byMouse) {
+  const HWND menu = g_session->chain[level];
+  const MenuState* state = MenuStateOf(menu);
+  if (!state || index < 0) return;
+  const MenuEntry& entry = state->entries[index];
+  Select(level, index);
+  if (entry.item.afAttribute & MIA_DISABLED) return;
+  if (entry.item.hwndSubMenu) {
+    OpenSubmenu(level, !byMouse);
+    return;
+  }
+  g_session->chosenMenu = menu;
+  g_session->chosenIndex = index;
+  g_session->chosenByMouse = byMouse;
+  g_session->done = true;
+}
+
+struct Hit {
+  size_t level;
+  int index;  // -1: inside the menu but on no item
+};
+
+// The innermost open menu under a point of the root's window coordinates.
+std::optional<Hit> HitTest(POINTL point) {
+  for (size_t level = g_session->chain.size(); level-- > 0;) {
+    const HWND menu = g_session->chain[level];
+    POINTL local = point;
+    WinMapWindowPoints(g_session->root, menu, &local, 1);
+    RECTL bounds{};
+    WinQueryWindowRect(menu, &bounds);
+    if (local.x < bounds.xLeft || local.x >= bounds.xRight || local.y < bounds.yBottom || local.y >= bounds.yTop)
+      continue;
+    return Hit{level, MenuItemAt(menu, *MenuStateOf(menu), local)};
+  }
+  return std::nullopt;
+}
+
+void OnMouse(ULONG msg, MPARAM mp1) {
+  const POINTL point{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
+  const std::optional<Hit> hit = HitTest(point);
+  if (msg == WM_BUTTON1DOWN) g_session->buttonDown = true;
+  if (msg == WM_BUTTON1UP) g_session->buttonDown = false;
+  const bool buttonDown = g_session->buttonDown;
+  switch (msg) {
+    case WM_MOUSEMOVE: {
+      // The highlight follows the pointer while a button is down or a pull-down is open.
+      if (!hit || hit->index < 0 || (!buttonDown && g_session->chain.size() < 2)) return;
+      const MenuState* state = MenuStateOf(g_session->chain[hit->level]);
+      if (state->selected == hit->index || !IsSelectable(state->entries[hit->index])) return;
+      const bool reopen = g_session->chain.size() > hit->level + 1;
+      CloseAbove(hit->level);
+      Select(hit->level, hit->index);
+      if (reopen && state->entries[hit->index].item.hwndSubMenu) OpenSubmenu(hit->level, false);
+      return;
+    }
+    case WM_BUTTON1DOWN:
+      if (!hit) {
+        g_session->done = true;  // a click outside every menu leaves menu mode
+        return;
+      }
+      if (hit->index < 0) return;
+      if (MenuStateOf(g_session->chain[hit->level])->entries[hit->index].item.hwndSubMenu)
+        Choose(hit->level, hit->index, true);
+      else
+        Select(hit->level, hit->index);
+      return;
+    case WM_BUTTON1UP: {
+      if (!hit || hit->index < 0) return;
+      const MenuEntry& entry = MenuStateOf(g_session->chain[hit->level])->entries[hit->index];
+      if (!entry.item.hwndSubMenu && IsSelectable(entry)) Choose(hit->level, hit->index, true);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void OnKey(MPARAM mp1, MPARAM mp2) {
+  const USHORT flags = SHORT1FROMMP(mp1);
+  const USHORT virtualKey = (flags & KC_VIRTUALKEY) ? SHORT2FROMMP(mp2) : 0;
+  if (flags & KC_KEYUP) {
+    if (virtualKey == VK_ALT && (flags & KC_LONEKEY)) g_session->done = true;
+    return;
+  }
+  const size_t inner = g_session->chain.size() - 1;
+  const HWND menu = g_session->chain[inner];
+  const MenuState& state = *MenuStateOf(menu);
+  const bool barRoot = IsRow(g_session->root);
+  switch (virtualKey) {
+    case VK_ESC:
+      if (inner > 0) CloseAbove(inner - 1);
+      else g_session->done = true;
+      return;
+    case VK_F10:
+      g_session->done = true;
+      return;
+    case VK_LEFT:
+    case VK_RIGHT: {
+      const int step = virtualKey == VK_RIGHT ? 1 : -1;
+      if (inner > 1 && !IsRow(menu) && step < 0) {
+        CloseAbove(inner - 1);  // back out of a cascade
+        return;
+      }
+      if (!barRoot) return;
+      const bool wasOpen = inner > 0;
+      CloseAbove(0);
+      const MenuState& bar = *MenuStateOf(g_session->root);
+      Select(0, NextSelectable(bar, bar.selected, step));
+      if (wasOpen) OpenSubmenu(0, true);
+      return;
+    }
+    case VK_UP:
+    case VK_DOWN:
+      if (IsRow(menu)) {
+        if (virtualKey == VK_DOWN) OpenSubmenu(inner, true);
+        return;
+      }
+      Select(inner, NextSelectable(state, state.selected, virtualKey == VK_DOWN ? 1 : -1));
+      return;
+    case VK_ENTER:
+    case VK_NEWLINE:
+      Choose(inner, state.selected, false);
+      return;
+    default:
+      break;
+  }
+  if ((flags & KC_CHAR) && !(flags & KC_CTRL)) {
+    const int index = FindMnemonic(state, static_cast<char>(SHORT1FROMMP(mp2)));
+    if (index >= 0) Choose(inner, index, false);
+  }
+}
+
+// The session's message filter: keys (to whichever window) and the captured mouse are the menu's.
+BOOL SessionFilter(HAB, PQMSG qmsg, ULONG filterCode) {
+  if (!g_session || filterCode != MSGF_MENU) return FALSE;
+  if (qmsg->msg == WM_CHAR) {
+    OnKey(qmsg->mp1, qmsg->mp2);
+    return TRUE;
+  }
+  const bool mouse = qmsg->msg == WM_MOUSEMOVE || qmsg->msg == WM_BUTTON1DOWN || qmsg->msg == WM_BUTTON1UP;
+  if (mouse && qmsg->hwnd == g_session->root) {
+    OnMouse(qmsg->msg, qmsg->mp1);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+bool MenuSessionRunning() { return g_session != nullptr; }
+
+void GiveMenuCommand(HWND owner, HWND menu, const MenuEntry& entry, bool byMouse) {
+  if (!WinSendMsg(owner, WM_MENUSELECT, MPFROM2SHORT(entry.item.id, TRUE), MPFROMHWND(menu))) return;
+  const USHORT style = entry.item.afStyle;
+  const ULONG msg = (style & MIS_SYSCOMMAND) ? WM_SYSCOMMAND : (style & MIS_HELP) ? WM_HELP : WM_COMMAND;
+  WinPostMsg(owner, msg, MPFROMSHORT(entry.item.id), MPFROM2SHORT(CMDSRC_MENU, byMouse ? TRUE : FALSE));
+}
+
+void RunMenuSession(HWND root, int index, bool openSubmenu, bool byMouse) {
+  MenuState* rootState = MenuStateOf(root);
+  if (g_session || !rootState || rootState->entries.empty()) return;
+  MenuSession session;
+  session.root = root;
+  session.owner = WinQueryWindow(root, QW_OWNER);
+  session.chain = {root};
+  session.buttonDown = byMouse;
+  g_session = &session;
+  const HAB hab = win::Current()->anchorBlock;
+  WinSetHook(hab, HMQ_CURRENT, HK_MSGFILTER, reinterpret_cast<PFN>(&SessionFilter), 0);
+  WinSendMsg(session.owner, WM_INITMENU, MPFROMSHORT(IdOf(root)), MPFROMHWND(root));
+  WinSetCapture(HWND_DESKTOP, root);
+  const int first = index >= 0 ? index : NextSelectable(*rootState, -1, 1);
+  Select(0, first);
+  if (openSubmenu && first >= 0 && !(rootState->entries[first].item.afAttribute & MIA_DISABLED))
+    OpenSubmenu(0, !byMouse);
+  if (!session.done) win::RunModalLoop(root, MSGF_MENU, [&session] { return session.done; });
+  if (win::Current()) {
+    WinReleaseHook(hab, HMQ_CURRENT, HK_MSGFILTER, reinterpret_cast<PFN>(&SessionFilter), 0);
+    if (WinQueryCapture(HWND_DESKTOP) == root) WinSetCapture(HWND_DESKTOP, 0);
+  }
+  const bool rootAlive = WinIsWindow(hab, root);
+  if (rootAlive) {
+    CloseAbove(0);
+    rootState->selected = -1;
+    WinInvalidateRect(root, nullptr, FALSE);
+  }
+  const HWND chosenMenu = session.chosenMenu;
+  const int chosenIndex = session.chosenIndex;
+  g_session = nullptr;
+  if (!rootAlive) return;
+  if (chosenMenu) {
+    if (const MenuState* state = MenuStateOf(chosenMenu))
+      GiveMenuCommand(session.owner, chosenMenu, state->entries[chosenIndex], session.chosenByMouse);
+  }
+  WinSendMsg(session.owner, WM_MENUEND, MPFROMSHORT(IdOf(root)), MPFROMHWND(root));
+}
+
+}  // namespace pm::ctl

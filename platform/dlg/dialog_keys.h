@@ -1,0 +1,17 @@
+// The dialog manager's keyboard: what WinDefDlgProc does with a WM_CHAR that no item used.
+// Internal to platform/dlg.
+#pragma once
+#include "pm.h"
+
+namespace pm::dlg {
+
+// Tab / Backtab between tab stops, cursor keys within a group, Enter for the focused or default
+// push button, Esc as WM_COMMAND DID_CANCEL, mnemonics with and without Alt. TRUE when the key was
+// one of these.
+bool ProcessDialogKey(HWND dialog, MPARAM mp1, MPARAM mp2);
+
+// Gives the focus to `item` the way the keyboard does: a push button that takes it becomes the
+// dialog's default for Enter while it has it.
+void MoveFocusTo(HWND dialog, HWND item);
+
+}  // namespace pm::dlg

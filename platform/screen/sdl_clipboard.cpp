@@ -1,0 +1,19 @@
+// The desktop's clipboard for the sdl backend: code page 437 inside, UTF-8 on the desktop.
+#include <SDL2/SDL.h>
+
+#include "screen/sdl_backend.h"
+#include "screen/sdl_codepage.h"
+
+namespace pm::screen {
+
+void SdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(Cp437ToUtf8(text).c_str()); }
+
+std::string SdlBackend::ClipboardText() const {
+  char* utf8 = SDL_GetClipboardText();  // never null; empty when the clipboard holds no text
+  if (!utf8) return {};
+  std::string text = Utf8ToCp437(utf8);
+  SDL_free(utf8);
+  return text;
+}
+
+}  // namespace pm::screen

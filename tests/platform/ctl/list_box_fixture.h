@@ -1,0 +1,96 @@
+// Fixture of the list box and combination box tests: a visible owner window that records its
+// controls' WM_CONTROL notifications, and helpers to fill and read lists.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform_test.h"
+#include "pm.h"
+
+namespace pm::harness {
+
+class ListControlTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    current_ = this;
+    ASSERT_TRUE(WinRegisterClass(hab(), "ListOwner", &OwnerProc, 0, 0));
+    owner_ = WinCreateWindow(HWND_DESKTOP, "ListOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 400, 300, 0,
+                             HWND_TOP, 99, nullptr, nullptr);
+    ASSERT_NE(owner_, 0u);
+  }
+  void TearDown() override {
+    current_ = nullptr;
+    PlatformTest::TearDown();
+  }
+
+  HWND Create(PCSZ windowClass, ULONG style, LONG x, LONG y, LONG cx, LONG cy, ULONG id = 1) {
+    return WinCreateWindow(owner_, windowClass, "", WS_VISIBLE | style, x, y, cx, cy, owner_, HWND_TOP, id, nullptr,
+                           nullptr);
+  }
+
+  static LONG Send(HWND hwnd, ULONG msg, MPARAM mp1 = MPVOID, MPARAM mp2 = MPVOID) {
+    return static_cast<LONG>(LONGFROMMR(WinSendMsg(hwnd, msg, mp1, mp2)));
+  }
+  static LONG Insert(HWND list, SHORT where, PCSZ text) {
+    return Send(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(where)), MPFROMP(text));
+  }
+  static LONG Selection(HWND list, SHORT after = LIT_FIRST) {
+    return static_cast<SHORT>(Send(list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(after))));
+  }
+  static void Select(HWND list, SHORT index, bool select = true) {
+    WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(static_cast<USHORT>(index)), MPFROMSHORT(select));
+  }
+  static std::string ItemText(HWND list, SHORT index) {
+    char buffer[256] = {};
+    WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(index), sizeof buffer), MPFROMP(buffer));
+    return buffer;
+  }
+  static std::vector<std::string> Texts(HWND list) {
+    std::vector<std::string> texts;
+    const LONG count = Send(list, LM_QUERYITEMCOUNT);
+    for (LONG i = 0; i < count; ++i) texts.push_back(ItemText(list, static_cast<SHORT>(i)));
+    return texts;
+  }
+  static void Fill(HWND list, int count) {
+    for (int i = 0; i < count; ++i) Insert(list, LIT_END, ("item " + std::to_string(i)).c_str());
+  }
+  // The height of one item: the list's font height.
+  static LONG FontHeight(HWND hwnd) {
+    const HPS hps = WinGetPS(hwnd);
+    FONTMETRICS metrics{};
+    GpiQueryFontMetrics(hps, sizeof metrics, &metrics);
+    WinReleasePS(hps);
+    return metrics.lMaxBaselineExt;
+  }
+
+  // The codes the owner was told of by control `id`, in order.
+  std::vector<USHORT> Codes(USHORT id = 1) const {
+    std::vector<USHORT> codes;
+    for (const auto& [from, code] : notifications_)
+      if (from == id) codes.push_back(code);
+    return codes;
+  }
+  void ClearNotifications() { notifications_.clear(); }
+
+  uint32_t PixelIn(HWND hwnd, LONG x, LONG y) {
+    POINTL p{x, y};
+    WinMapWindowPoints(hwnd, HWND_DESKTOP, &p, 1);
+    return backend().ScreenPixel(p.x, p.y);
+  }
+  static uint32_t System(LONG colour) { return static_cast<uint32_t>(WinQuerySysColor(HWND_DESKTOP, colour, 0)); }
+
+  HWND owner() const { return owner_; }
+
+ private:
+  static MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CONTROL && current_) current_->notifications_.emplace_back(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+
+  static inline ListControlTest* current_ = nullptr;
+  HWND owner_ = 0;
+  std::vector<std::pair<USHORT, USHORT>> notifications_;
+};
+
+}  // namespace pm::harness
