@@ -16,8 +16,10 @@
 namespace pm::ctl {
 namespace {
 
-// Posted to itself when a child lost the focus: by then the new focus window is known.
-constexpr ULONG kCheckFocus = WM_USER + 0x0C0;
+// Posted to itself when a child lost the focus: by then the new focus window is known. A number
+// of the system's range below WM_USER that no declared message uses, so that it meets no
+// application's message.
+constexpr ULONG kCheckFocus = 0x0FC0;
 
 struct ComboBoxState {
   HWND hwnd = 0;

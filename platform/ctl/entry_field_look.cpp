@@ -1,6 +1,7 @@
 #include "ctl/entry_field_look.h"
 
 #include <algorithm>
+#include <array>
 
 #include "pm_font.h"
 #include "pm_presparam.h"
@@ -47,11 +48,18 @@ void DrawSunkenMargin(HPS hps, const RECTL& rect, LONG background) {
 }
 
 std::vector<LONG> CharacterOffsets(HPS hps, std::string_view text) {
+  // Text advances are the sums of the characters' advances, so each character is measured once.
+  std::array<LONG, 256> advance;
+  advance.fill(-1);
   std::vector<LONG> offsets(text.size() + 1, 0);
-  for (size_t i = 1; i <= text.size(); ++i) {
-    POINTL box[TXTBOX_COUNT]{};
-    GpiQueryTextBox(hps, static_cast<LONG>(i), text.data(), TXTBOX_COUNT, box);
-    offsets[i] = std::max(box[TXTBOX_CONCAT].x, offsets[i - 1]);
+  for (size_t i = 0; i < text.size(); ++i) {
+    LONG& width = advance[static_cast<unsigned char>(text[i])];
+    if (width < 0) {
+      POINTL box[TXTBOX_COUNT]{};
+      GpiQueryTextBox(hps, 1, text.data() + i, TXTBOX_COUNT, box);
+      width = std::max<LONG>(0, box[TXTBOX_CONCAT].x);
+    }
+    offsets[i + 1] = offsets[i] + width;
   }
   return offsets;
 }

@@ -151,6 +151,23 @@ void OnActivate(HWND frame, FrameState& state, bool active) {
   WinInvalidateRect(frame, nullptr, FALSE);
 }
 
+// The system menu offers what the frame's state allows. Moving and sizing from the keyboard are
+// not offered.
+void UpdateSystemMenu(HWND frame) {
+  const HWND sysMenu = WinWindowFromID(frame, FID_SYSMENU);
+  if (!sysMenu) return;
+  const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
+  const bool minimized = style & WS_MINIMIZED, maximized = style & WS_MAXIMIZED;
+  const auto enable = [sysMenu](USHORT id, bool enabled) {
+    WinSendMsg(sysMenu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE), MPFROM2SHORT(MIA_DISABLED, enabled ? 0 : MIA_DISABLED));
+  };
+  enable(SC_RESTORE, minimized || maximized);
+  enable(SC_MINIMIZE, !minimized);
+  enable(SC_MAXIMIZE, !maximized);
+  enable(SC_MOVE, false);
+  enable(SC_SIZE, false);
+}
+
 void CopyTextToTitleBar(HWND frame) {
   const HWND title = WinWindowFromID(frame, FID_TITLEBAR);
   if (!title) return;
@@ -240,9 +257,11 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return nullptr;
       }
       break;
+    case WM_INITMENU:
+      if (SHORT1FROMMP(mp1) == SC_SYSMENU) UpdateSystemMenu(hwnd);
+      [[fallthrough]];
     case WM_COMMAND:
     case WM_HELP:
-    case WM_INITMENU:
     case WM_MENUSELECT:
     case WM_MENUEND:
       // Commands and menu notifications are the client's business.

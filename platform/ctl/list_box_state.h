@@ -51,7 +51,7 @@ void MoveCursor(ListBoxState& state, size_t index);
 
 void PaintListBox(ListBoxState& state);
 
-// Input: return the answer, or nothing when the message is left to WinDefWindowProc.
+// Input: `handled` false leaves the message to WinDefWindowProc (unused keys go on to the owner).
 MRESULT ListBoxChar(ListBoxState& state, MPARAM mp1, MPARAM mp2, bool& handled);
 MRESULT ListBoxMouse(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2, bool& handled);
 void ListBoxScroll(ListBoxState& state, MPARAM mp2);

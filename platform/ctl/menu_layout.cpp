@@ -25,9 +25,9 @@ SIZEL TextExtent(HWND menu, const std::string& text) {
 
 LONG LineHeight(HWND menu) { return TextExtent(menu, "Xy").cy + kLinePadding; }
 
-bool IsRow(HWND menu) { return WinQueryWindowULong(menu, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON); }
-
 }  // namespace
+
+bool IsMenuRow(HWND menu) { return WinQueryWindowULong(menu, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON); }
 
 std::string LabelOf(const std::string& text) { return text.substr(0, text.find('\t')); }
 
@@ -41,7 +41,7 @@ std::vector<RECTL> MenuItemRects(HWND menu, const MenuState& state) {
   WinQueryWindowRect(menu, &window);
   std::vector<RECTL> rects;
   rects.reserve(state.entries.size());
-  if (IsRow(menu)) {
+  if (IsMenuRow(menu)) {
     const bool buttons = WinQueryWindowULong(menu, QWL_STYLE) & MS_TITLEBUTTON;
     LONG x = 0;
     for (const MenuEntry& entry : state.entries) {

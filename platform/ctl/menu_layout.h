@@ -11,6 +11,9 @@ namespace pm::ctl {
 inline constexpr LONG kPullDownBorder = 2;
 inline constexpr LONG kCheckColumn = 16;  // left of a pull-down's text: the check mark
 
+// True for a menu laid out as a row: an action bar or title buttons (not a pull-down).
+bool IsMenuRow(HWND menu);
+
 std::vector<RECTL> MenuItemRects(HWND menu, const MenuState& state);
 SIZEL PullDownSize(HWND menu, const MenuState& state);
 // The item under a point in window coordinates; -1 when none.

@@ -25,8 +25,6 @@ MenuSession* g_session = nullptr;
 
 USHORT IdOf(HWND menu) { return WinQueryWindowUShort(menu, QWS_ID); }
 
-bool IsRow(HWND menu) { return WinQueryWindowULong(menu, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON); }
-
 void Select(size_t level, int index) {
   const HWND menu = g_session->chain[level];
   MenuState* state = MenuStateOf(menu);
@@ -70,7 +68,7 @@ void OpenSubmenu(size_t level, bool selectFirst) {
   if (!subState) return;
   WinSendMsg(g_session->owner, WM_INITMENU, MPFROMSHORT(IdOf(submenu)), MPFROMHWND(submenu));
   const RECTL item = MenuItemRects(parent, *state)[state->selected];
-  POINTL corner = IsRow(parent) ? POINTL{item.xLeft, item.yBottom} : POINTL{item.xRight, item.yTop};
+  POINTL corner = IsMenuRow(parent) ? POINTL{item.xLeft, item.yBottom} : POINTL{item.xRight, item.yTop};
   WinMapWindowPoints(parent, HWND_DESKTOP, &corner, 1);
   const SIZEL size = PullDownSize(submenu, *subState);
   subState->selected = -1;
@@ -168,7 +166,7 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
   const size_t inner = g_session->chain.size() - 1;
   const HWND menu = g_session->chain[inner];
   const MenuState& state = *MenuStateOf(menu);
-  const bool barRoot = IsRow(g_session->root);
+  const bool barRoot = IsMenuRow(g_session->root);
   switch (virtualKey) {
     case VK_ESC:
       if (inner > 0) CloseAbove(inner - 1);
@@ -180,7 +178,7 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
     case VK_LEFT:
     case VK_RIGHT: {
       const int step = virtualKey == VK_RIGHT ? 1 : -1;
-      if (inner > 1 && !IsRow(menu) && step < 0) {
+      if (inner > 1 && !IsMenuRow(menu) && step < 0) {
         CloseAbove(inner - 1);  // back out of a cascade
         return;
       }
@@ -194,7 +192,7 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
     }
     case VK_UP:
     case VK_DOWN:
-      if (IsRow(menu)) {
+      if (IsMenuRow(menu)) {
         if (virtualKey == VK_DOWN) OpenSubmenu(inner, true);
         return;
       }

@@ -56,6 +56,7 @@ struct TopLevelWindow {
   HWND window = 0;
   RECTL screenRect{};   // where it stands on the screen
   std::string title;    // code page 437; for the desktop's task bar
+  bool active = false;  // the active window: the desktop should give it the keyboard focus
 };
 
 // A mouse pointer's shape as the screen shows it: per pel a colour to paint, nothing (transparent),

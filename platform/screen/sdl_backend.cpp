@@ -111,6 +111,21 @@ void SdlBackend::SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFi
     return true;
   });
   if (order != stacking_) Restack(order);
+  FocusActive(topmostFirst);
+}
+
+// The desktop gives the keyboard to the native window of PM's active window: PM decides, and
+// the focus events the desktop sends back for it are then no news.
+void SdlBackend::FocusActive(const std::vector<TopLevelWindow>& topmostFirst) {
+  const auto active = std::find_if(topmostFirst.begin(), topmostFirst.end(), [](const TopLevelWindow& w) { return w.active; });
+  const HWND wanted = active != topmostFirst.end() ? active->window : 0;
+  if (wanted == focusedByUs_) return;
+  focusedByUs_ = wanted;
+  const auto native = windows_.find(wanted);
+  if (native == windows_.end() || !native->second.window) return;
+  SDL_RaiseWindow(native->second.window);
+  SDL_SetWindowInputFocus(native->second.window);
+  reportedFocus_ = wanted;
 }
 
 void SdlBackend::Restack(const std::vector<HWND>& topmostFirst) {

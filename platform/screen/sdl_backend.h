@@ -56,6 +56,7 @@ class SdlBackend : public ScreenBackend {
 
   void Place(NativeWindow& native, const TopLevelWindow& wanted);
   void Restack(const std::vector<HWND>& topmostFirst);
+  void FocusActive(const std::vector<TopLevelWindow>& topmostFirst);
   // Copies `area` (PM surface coordinates) of what was presented to the native window and shows it.
   void Show(NativeWindow& native, const RECTL& area);
   // Takes every event SDL has now, then reports a change of the desktop's focus.
@@ -88,6 +89,7 @@ class SdlBackend : public ScreenBackend {
   uint32_t buttonsDown_ = 0;
   bool focusEventsSeen_ = false;
   HWND reportedFocus_ = 0;
+  HWND focusedByUs_ = 0;  // the active window last handed the desktop's focus
 };
 
 // The backend for a real program: sdl when a display can be opened, otherwise nullptr with SDL's

@@ -5,6 +5,7 @@
 #include "win/errors.h"
 #include "win/input_state.h"
 #include "win/message_delivery.h"
+#include "win/top_levels.h"
 #include "win/window_access.h"
 
 namespace pm::win {
@@ -28,9 +29,31 @@ void ForgetInputState(HWND hwnd) {
   PlatformState& state = *Current();
   auto within = [&](HWND h) { return h && (h == hwnd || IsDescendant(h, hwnd)); };
   if (within(state.focus)) state.focus = 0;
-  if (within(state.active)) state.active = 0;
+  if (within(state.active)) {
+    state.active = 0;
+    TopLevelsChanged();
+  }
   if (within(state.capture)) state.capture = 0;
   if (within(state.lastClick.window)) state.lastClick.valid = false;
+}
+
+void PassActivationOn(HWND leaving) {
+  PlatformState& state = *Current();
+  if (!leaving || state.active != leaving) return;
+  auto canTake = [&](HWND h) {
+    const Window* w = Lookup(h);
+    return w && h != leaving && TopLevelOf(h) == h && IsShowing(*w) && TakesInput(h);
+  };
+  HWND next = 0;
+  const Window* window = Lookup(leaving);
+  if (window && window->owner && canTake(TopLevelOf(window->owner))) {
+    next = TopLevelOf(window->owner);
+  } else if (const Window* desktop = Lookup(state.desktop)) {
+    for (HWND h = desktop->topChild; h && !next; h = Lookup(h) ? Lookup(h)->below : 0)
+      if (canTake(h)) next = h;
+  }
+  if (next) WinSetActiveWindow(HWND_DESKTOP, next);
+  else WinSetFocus(HWND_DESKTOP, 0);
 }
 
 }  // namespace pm::win
@@ -59,6 +82,7 @@ BOOL WinSetFocus(HWND hwndDesktop, HWND hwndNewFocus) {
   if (oldTop && oldTop != newTop) {
     if (Window* top = Lookup(oldTop); top && losing && IsDescendant(losing, oldTop)) top->focusSave = losing;
     state.active = newTop;
+    TopLevelsChanged();  // the desktop follows the activation
     SetActiveFlag(oldTop, false);
     SendIfWindow(oldTop, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(oldTop));
   }
@@ -68,6 +92,7 @@ BOOL WinSetFocus(HWND hwndDesktop, HWND hwndNewFocus) {
   SendIfWindow(gaining, WM_FOCUSCHANGE, MPFROMHWND(losing), MPFROM2SHORT(TRUE, 0));
   if (newTop && newTop != oldTop) {
     state.active = newTop;
+    TopLevelsChanged();
     SetActiveFlag(newTop, true);
     SendIfWindow(newTop, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(newTop));
   }

@@ -1,7 +1,9 @@
 // Translating the backend's input events into queue messages: mouse messages go to the capture
-// window or the window under the pointer, keys to the focus window (or the active window).
+// window or the window under the pointer, keys and wheel steps to the focus window (or the active
+// window).
 #include <cstdlib>
 
+#include "pm_controls.h"
 #include "win/hit_test.h"
 #include "win/queue_sources.h"
 #include "win/window_access.h"
@@ -103,6 +105,17 @@ void TranslateKey(const InputEvent& e) {
   QueueInput(target, WM_CHAR, MPFROMLONG(mp1), MPFROM2SHORT(e.character, e.virtualKey));
 }
 
+// PM has no wheel message of its own: each step is a WM_VSCROLL line up (away from the user) or
+// down for the focus window, from no scroll bar (id 0); windows that scroll take it as from their own.
+void TranslateWheel(const InputEvent& e) {
+  PlatformState& state = *Current();
+  const HWND target = state.focus && Lookup(state.focus) ? state.focus : state.active;
+  if (!target || !Lookup(target)) return;
+  const USHORT command = e.wheelSteps > 0 ? SB_LINEUP : SB_LINEDOWN;
+  for (int32_t step = 0; step < (e.wheelSteps > 0 ? e.wheelSteps : -e.wheelSteps); ++step)
+    QueueInput(target, WM_VSCROLL, MPVOID, MPFROM2SHORT(0, command));
+}
+
 }  // namespace
 
 bool TranslateNextInput() {
@@ -127,7 +140,8 @@ bool TranslateNextInput() {
       else if (!e.window) WinSetFocus(HWND_DESKTOP, 0);
       break;
     case InputEvent::Kind::Wheel:
-      break;  // PM has no wheel message of its own; scrolling by wheel comes with the controls
+      TranslateWheel(e);
+      break;
   }
   return true;
 }

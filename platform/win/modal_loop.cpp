@@ -64,7 +64,8 @@ BOOL WinDismissDlg(HWND hwndDlg, ULONG usResult) {
   const HWND hwnd = dialog->handle;
   dialog->frameFlags |= FF_DLGDISMISSED;
   dialog->result = static_cast<USHORT>(usResult);
+  // The owner is enabled first, so that it can take the activation the hidden dialog gives up.
+  if (dialog->ownerDisabledByDialog) RestoreDialogOwner(*dialog);
   WinShowWindow(hwnd, FALSE);
-  if ((dialog = Lookup(hwnd)) && dialog->ownerDisabledByDialog) RestoreDialogOwner(*dialog);
   return TRUE;
 }

@@ -20,7 +20,8 @@ void FlushTopLevels() {
     if (!w) break;
     if (w->style & WS_VISIBLE) {
       const std::string* switchTitle = dlg::SwitchTitleOf(h);  // a switch entry names the window
-      list.push_back({h, RECTL{w->x, w->y, w->x + w->cx, w->y + w->cy}, switchTitle ? *switchTitle : w->text});
+      list.push_back({h, RECTL{w->x, w->y, w->x + w->cx, w->y + w->cy}, switchTitle ? *switchTitle : w->text,
+                      h == state->active});
     }
     h = w->below;
   }

@@ -159,6 +159,7 @@ BOOL WinDestroyWindow(HWND hwnd) {
   Window* window = Require(hwnd);
   if (!window) return FALSE;
   if (IsRootWindow(window->handle)) return Fail(PMERR_INVALID_HWND, FALSE);
+  if (IsRootWindow(window->parent)) PassActivationOn(window->handle);
   DestroyTree(window->handle);
   return TRUE;
 }

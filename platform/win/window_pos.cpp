@@ -1,5 +1,6 @@
 // Position, size, z-order, visibility and enabling.
 #include "win/errors.h"
+#include "win/input_state.h"
 #include "win/message_delivery.h"
 #include "win/painting.h"
 #include "win/top_levels.h"
@@ -104,7 +105,9 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
   if (IsRootWindow(w->parent)) TopLevelsChanged();
   if (redraw && IsShowing(*w)) InvalidateArea(*w, nullptr, true);
 
+  const bool hiddenTopLevel = (swp.fl & SWP_HIDE) && IsRootWindow(w->parent);
   Deliver(*w, WM_WINDOWPOSCHANGED, MPFROMP(change), MPVOID, SpiedMessage::Kind::Sent);
+  if (hiddenTopLevel) PassActivationOn(hwnd);
   if ((fl & SWP_ACTIVATE) && Lookup(hwnd)) WinSetActiveWindow(HWND_DESKTOP, hwnd);
   return TRUE;
 }

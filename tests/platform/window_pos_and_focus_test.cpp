@@ -137,10 +137,35 @@ TEST_F(PlatformFocusTest, FocusMovingWithinAFrameAndAcrossFramesSendsPmSequence)
   WinSetActiveWindow(HWND_DESKTOP, frameA);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), a2);
 
-  // Destroying the focus window leaves no dangling focus.
+  // Destroying the active frame passes the activation to the other one, with its saved focus; with
+  // no frame left, nothing keeps the focus.
   WinDestroyWindow(frameA);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), frameB);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), b1);
+  WinDestroyWindow(frameB);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), 0u);
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), 0u);
+}
+
+TEST_F(PlatformFocusTest, HidingTheActiveWindowActivatesItsOwnerBeforeOthers) {
+  const HWND other = Create(HWND_DESKTOP, 300, 0, 100, 100);
+  const HWND owner = Create(HWND_DESKTOP, 0, 0, 100, 100);
+  const HWND ownerChild = Create(owner, 0, 0, 10, 10);
+  const HWND dialog = Create(HWND_DESKTOP, 20, 20, 50, 50, WS_VISIBLE, 0, owner);
+  WinSetFocus(HWND_DESKTOP, ownerChild);
+  WinSetActiveWindow(HWND_DESKTOP, dialog);
+  ASSERT_EQ(WinQueryActiveWindow(HWND_DESKTOP), dialog);
+  WinShowWindow(dialog, FALSE);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), owner);  // not `other`, although it stands above
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ownerChild);
+
+  // A disabled owner cannot take it: the topmost other window does.
+  WinShowWindow(dialog, TRUE);
+  WinSetActiveWindow(HWND_DESKTOP, dialog);
+  WinEnableWindow(owner, FALSE);
+  WinSetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  WinShowWindow(dialog, FALSE);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), other);
 }
 
 TEST_F(PlatformFocusTest, CaptureIsSetQueriedAndReleased) {

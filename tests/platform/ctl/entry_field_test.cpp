@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ctl/entry_field_look.h"
 #include "entry_field_fixture.h"
+#include "pm_font.h"
 #include "pm_dialog.h"
 #include "pm_gpi.h"
 
@@ -238,6 +240,20 @@ TEST_F(PlatformCtlEntryFieldTest, DisabledTextIsHalftoned) {
   EXPECT_EQ(inkParities().size(), 1u) << "ink on every other pixel only";
   WinEnableWindow(field, TRUE);
   EXPECT_EQ(inkParities().size(), 2u) << "solid again when enabled";
+}
+
+// The edit controls measure each character once and add up; that must agree with the text box of
+// every prefix, or clicks and the cursor land beside the characters.
+TEST_F(PlatformCtlEntryFieldTest, CharacterOffsetsMatchTheTextBoxOfEveryPrefix) {
+  const std::string text = "Wide iii MMM, fill.";
+  const HPS hps = WinGetPS(owner());
+  const std::vector<LONG> offsets = ctl::edit::CharacterOffsets(hps, text);
+  for (size_t i = 0; i <= text.size(); ++i) {
+    POINTL box[TXTBOX_COUNT]{};
+    GpiQueryTextBox(hps, static_cast<LONG>(i), text.data(), TXTBOX_COUNT, box);
+    EXPECT_EQ(offsets[i], box[TXTBOX_CONCAT].x) << "prefix of " << i;
+  }
+  WinReleasePS(hps);
 }
 
 }  // namespace

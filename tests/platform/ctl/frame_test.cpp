@@ -112,6 +112,14 @@ TEST_F(PlatformCtlFrameTest, SystemMenuCloseReachesTheClientAsClose) {
   driver()
       .Click(ScreenPoint(ItemCentre(sysMenu, SC_SYSMENU)))
       .WaitUntil(WindowVisible(pullDown, "system menu"))
+      .Do("read what it offers", [&] {
+        const auto disabled = [&](USHORT id) {
+          return SHORT1FROMMR(WinSendMsg(pullDown, MM_QUERYITEMATTR, MPFROMSHORT(id), MPFROMSHORT(MIA_DISABLED))) != 0;
+        };
+        EXPECT_TRUE(disabled(SC_RESTORE));  // neither minimized nor maximized
+        EXPECT_FALSE(disabled(SC_MAXIMIZE));
+        EXPECT_FALSE(disabled(SC_CLOSE));
+      })
       .Click(ItemOf(pullDown, SC_CLOSE))
       .WaitUntil(Satisfied("pull-down closed", [&] { return !WinIsWindowVisible(pullDown); }))
       .RunScript();

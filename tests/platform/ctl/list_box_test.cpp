@@ -197,6 +197,25 @@ TEST_F(PlatformCtlListBoxTest, TopIndexClampsToTheLastPageAndScrollCommandsMoveI
   EXPECT_EQ(Codes(), (std::vector<USHORT>(6, LN_SCROLL))) << "one for each move, none when it stays";
 }
 
+TEST_F(PlatformCtlListBoxTest, WheelStepsScrollTheFocusedListALineEach) {
+  const HWND list = MakeList(0, 5);
+  Fill(list, 20);
+  WinSetFocus(HWND_DESKTOP, list);
+  const auto wheel = [&](int32_t steps) {
+    screen::InputEvent e;
+    e.kind = screen::InputEvent::Kind::Wheel;
+    e.position = {50, 50};
+    e.wheelSteps = steps;
+    backend().Inject(e);
+    driver().RunUntilIdle();
+  };
+  wheel(-3);  // towards the user: down the list
+  EXPECT_EQ(Send(list, LM_QUERYTOPINDEX), 3);
+  wheel(2);
+  EXPECT_EQ(Send(list, LM_QUERYTOPINDEX), 1);
+  EXPECT_EQ(Selection(list), LIT_NONE) << "scrolling leaves the selection alone";
+}
+
 TEST_F(PlatformCtlListBoxTest, TheScrollBarChildIsToldTheRangeAndPosition) {
   const HWND list = MakeList(0, 5);
   const HWND bar = WinQueryWindow(list, QW_TOP);
@@ -310,6 +329,32 @@ TEST_F(PlatformCtlListBoxTest, LooksSunkenHilitesTheSelectionAndDrawsFocusEmphas
     dots += PixelIn(list, kBorder, y) == System(SYSCLR_HILITEFOREGROUND);
   EXPECT_GE(dots, item / 2 - 1);
   EXPECT_LT(dots, item);
+}
+
+TEST_F(PlatformCtlListBoxTest, PresentationColoursPaintTheRowsAndADisabledListHalftonesItsTexts) {
+  const HWND list = MakeList(0, 3);
+  const ULONG white = 0xFFFFFF;
+  const ULONG black = 0x000000;
+  WinSetPresParam(list, PP_FOREGROUNDCOLOR, sizeof white, &white);
+  WinSetPresParam(list, PP_BACKGROUNDCOLOR, sizeof black, &black);
+  Insert(list, LIT_END, "WWWWWWWW");
+  const LONG item = FontHeight(list);
+  RECTL rect;
+  WinQueryWindowRect(list, &rect);
+  const auto inkInFirstRow = [&] {
+    driver().RunUntilIdle();
+    int ink = 0;
+    for (LONG y = rect.yTop - kBorder - item; y < rect.yTop - kBorder; ++y)
+      for (LONG x = kBorder; x < 80; ++x) ink += PixelIn(list, x, y) != black;
+    return ink;
+  };
+  const int enabled = inkInFirstRow();
+  EXPECT_EQ(PixelIn(list, 150, rect.yTop - kBorder - item / 2), black);
+  WinEnableWindow(list, FALSE);
+  const int disabled = inkInFirstRow();
+  EXPECT_GT(enabled, 0);
+  EXPECT_GT(disabled, 0);
+  EXPECT_LT(disabled, enabled * 3 / 4) << "about every other pel of the glyphs";
 }
 
 }  // namespace

@@ -65,6 +65,17 @@ TEST_F(PlatformCtlMenuTest, CursorKeysWalkTheBarAndThePullDowns) {
   EXPECT_TRUE(Commands().empty()) << recorder().Describe();
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYSELITEMID, MPVOID, MPVOID)), static_cast<USHORT>(MIT_NONE));
 
+  // Alt pressed and released alone enters menu mode and leaves it again.
+  SHORT afterAlt = 0;
+  driver()
+      .Press(VK_ALT)
+      .Do("read", [&] { afterAlt = SHORT1FROMMR(WinSendMsg(bar, MM_QUERYSELITEMID, MPVOID, MPVOID)); })
+      .Press(VK_ALT)
+      .RunScript();
+  EXPECT_EQ(afterAlt, ID_FILE);
+  EXPECT_TRUE(Commands().empty()) << recorder().Describe();
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYSELITEMID, MPVOID, MPVOID)), static_cast<USHORT>(MIT_NONE));
+
   // F10 only highlights a first item that is a command; Enter then chooses it, Left wraps to the end.
   MENUITEM first{0, MIS_TEXT, 0, 50, 0, 0};
   WinSendMsg(bar, MM_INSERTITEM, &first, const_cast<char*>("~Go"));

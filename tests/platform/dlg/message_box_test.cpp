@@ -46,6 +46,20 @@ TEST_F(PlatformDlgMessageBox, AnswersWithTheButtonChosen) {
   }
 }
 
+TEST_F(PlatformDlgMessageBox, TheOwnerHasItsFocusBackWhenTheBoxCloses) {
+  const HWND owner = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Owner", WS_VISIBLE, 10, 10, 200, 100, 0, HWND_TOP, 5,
+                                     nullptr, nullptr);
+  const HWND field = WinCreateWindow(owner, WC_ENTRYFIELD, "", WS_VISIBLE, 10, 10, 100, 20, owner, HWND_TOP, 6,
+                                     nullptr, nullptr);
+  WinSetFocus(HWND_DESKTOP, field);
+  driver().WaitForWindow("Question").Click(WindowWithText("~Yes"));
+  ULONG result = 0;
+  driver().Run([&] { result = WinMessageBox(HWND_DESKTOP, owner, "Go on?", "Question", 1, MB_YESNO); });
+  EXPECT_EQ(result, MBID_YES);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), owner);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field);
+}
+
 TEST_F(PlatformDlgMessageBox, ShowsIconTextAndButtonsWithTheDefaultFocused) {
   const HWND owner = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Owner", WS_VISIBLE, 10, 10, 200, 100, 0, HWND_TOP, 5,
                                      nullptr, nullptr);
