@@ -1,8 +1,9 @@
-// The platform on a real X server (its own Xvfb): build/hello with the sdl screen.
-//   StartToFirstFrame  process start until the child's colour is on the X screen
-//   IdleCpu            processor time of hello idling 10 s with its 100 ms timer (cpu_percent)
-//   ClickToPresent     an injected click (XTest) until the new colour is on the X screen
-// The X screen is read with XGetImage of one pixel at the child's centre.
+// The platform on a real X server (its own Xvfb), with the sdl screen, for each example program
+// (build/hello, build/showcase):
+//   StartToFirstFrame  process start until the program's first frame is on the X screen
+//   IdleCpu            processor time of the program idling 10 s with its 100 ms timer (cpu_percent)
+//   ClickToPresent     an injected click (XTest) until the change it makes is on the X screen
+// The X screen is read with XGetImage: probe pixels for the first frame, a small area for the click.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -27,11 +28,39 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr unsigned long kBlue = 0x0000FF;
-constexpr unsigned long kRed = 0xFF0000;
-// hello centres its child on the screen.
-constexpr int kCentreX = kScreenWidth / 2;
-constexpr int kCentreY = kScreenHeight - 1 - kScreenHeight / 2;
+
+// X screen coordinates (origin at the top left).
+struct Point {
+  int x, y;
+};
+struct Probe {
+  Point at;
+  unsigned long colour;  // RRGGBB
+};
+struct Area {
+  int x, y, width, height;
+};
+
+// What the benchmarks need to know of a program's window on the 1024x768 screen.
+struct Program {
+  const char* path;
+  std::vector<Probe> firstFrame;  // all of these show once its first frame is presented
+  Point click;                    // a click here changes what `clickArea` shows, each time
+  Area clickArea;
+};
+
+// hello centres its child (blue, red after a click) on the screen.
+constexpr Point kScreenCentre{kScreenWidth / 2, kScreenHeight - 1 - kScreenHeight / 2};
+const Program kHello{
+    KESTROVA_HELLO_PATH, {{kScreenCentre, 0x0000FF}}, kScreenCentre, {kScreenCentre.x, kScreenCentre.y, 1, 1}};
+
+// The showcase's dialog stands at a fixed place: the probes are the background of the status line
+// right of its text and the white inside of the plain check box; a click on the check box toggles its
+// mark.
+const Program kShowcase{KESTROVA_SHOWCASE_PATH,
+                        {{{300, 723}, 0xCCCCCC}, {{50, 490}, 0xFFFFFF}},
+                        {120, 490},
+                        {48, 485, 12, 12}};
 
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
             posix_spawn_file_actions_t* actions = nullptr) {
@@ -93,18 +122,42 @@ struct XServer {
     return pixel;
   }
 
-  // Waits (polling every 100 us, at most 10 s) for the centre pixel to become `colour`.
-  bool WaitForCentre(unsigned long colour) const {
+  // The pixels of an area, RRGGBB row by row.
+  std::vector<unsigned long> Pixels(const Area& area) const {
+    std::vector<unsigned long> pixels;
+    XImage* image = XGetImage(connection, DefaultRootWindow(connection), area.x, area.y,
+                              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes,
+                              ZPixmap);
+    if (!image) return pixels;
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+  }
+
+  bool Shows(const std::vector<Probe>& probes) const {
+    for (const Probe& probe : probes)
+      if (Pixel(probe.at.x, probe.at.y) != probe.colour) return false;
+    return true;
+  }
+
+  // Polls every 100 us, for at most 10 s, until `done` holds.
+  template <typename Condition>
+  static bool WaitUntil(Condition done) {
     const auto limit = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < limit) {
-      if (Pixel(kCentreX, kCentreY) == colour) return true;
+      if (done()) return true;
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     return false;
   }
 
-  pid_t StartHello() const {
-    return Spawn({KESTROVA_HELLO_PATH}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+  bool WaitForFirstFrame(const Program& program) const {
+    return WaitUntil([&] { return Shows(program.firstFrame); });
+  }
+
+  pid_t Start(const Program& program) const {
+    return Spawn({program.path}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
   }
 };
 
@@ -117,6 +170,15 @@ bool Ready(benchmark::State& state) {
   if (Server().connection) return true;
   state.SkipWithError(Server().problem.c_str());
   return false;
+}
+
+// Starts the program and waits for its first frame; -1 (and the benchmark skipped) when it never shows.
+pid_t StartShown(benchmark::State& state, const Program& program) {
+  const pid_t pid = Server().Start(program);
+  if (pid > 0 && Server().WaitForFirstFrame(program)) return pid;
+  if (pid > 0) End(pid);
+  state.SkipWithError("the program never showed its first frame");
+  return -1;
 }
 
 // Processor time (user + system) of a process so far, in seconds.
@@ -142,75 +204,75 @@ double CpuSeconds(pid_t pid) {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void StartToFirstFrame(benchmark::State& state) {
+void StartToFirstFrame(benchmark::State& state, const Program& program) {
   if (!Ready(state)) return;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const pid_t hello = Server().StartHello();
-    const bool shown = Server().WaitForCentre(kBlue);
+    const pid_t pid = Server().Start(program);
+    const bool shown = pid > 0 && Server().WaitForFirstFrame(program);
     const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    End(hello);
+    if (pid > 0) End(pid);
     if (!shown) {
-      state.SkipWithError("hello never showed its colour");
+      state.SkipWithError("the program never showed its first frame");
       return;
     }
     state.SetIterationTime(elapsed);
     // The next start must not see this window: wait until it is gone from the screen.
-    while (Server().Pixel(kCentreX, kCentreY) == kBlue) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    XServer::WaitUntil([&] { return !Server().Shows(program.firstFrame); });
   }
 }
-BENCHMARK(StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstFrame, hello, kHello)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstFrame, showcase, kShowcase)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
-void IdleCpu(benchmark::State& state) {
+void IdleCpu(benchmark::State& state, const Program& program) {
   if (!Ready(state)) return;
-  const pid_t hello = Server().StartHello();
-  if (!Server().WaitForCentre(kBlue)) {
-    End(hello);
-    state.SkipWithError("hello never showed its colour");
-    return;
-  }
+  const pid_t pid = StartShown(state, program);
+  if (pid < 0) return;
   constexpr double kIdleSeconds = 10;
   for (auto _ : state) {
-    const double before = CpuSeconds(hello);
+    const double before = CpuSeconds(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(kIdleSeconds));
-    const double used = CpuSeconds(hello) - before;
+    const double used = CpuSeconds(pid) - before;
     state.SetIterationTime(kIdleSeconds);
     state.counters["cpu_seconds"] = used;
     state.counters["cpu_percent"] = 100.0 * used / kIdleSeconds;
   }
-  End(hello);
+  End(pid);
 }
-BENCHMARK(IdleCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleCpu, hello, kHello)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleCpu, showcase, kShowcase)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-void ClickToPresent(benchmark::State& state) {
+void ClickToPresent(benchmark::State& state, const Program& program) {
   if (!Ready(state)) return;
   Display* x = Server().connection;
-  const pid_t hello = Server().StartHello();
-  if (!Server().WaitForCentre(kBlue)) {
-    End(hello);
-    state.SkipWithError("hello never showed its colour");
-    return;
-  }
-  XTestFakeMotionEvent(x, DefaultScreen(x), kCentreX, kCentreY, CurrentTime);
+  const pid_t pid = StartShown(state, program);
+  if (pid < 0) return;
+  XTestFakeMotionEvent(x, DefaultScreen(x), program.click.x, program.click.y, CurrentTime);
   XSync(x, False);
-  unsigned long expected = kRed;
   for (auto _ : state) {
+    const std::vector<unsigned long> before = Server().Pixels(program.clickArea);
     const auto start = Clock::now();
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
     XTestFakeButtonEvent(x, 1, False, CurrentTime);
     XFlush(x);
-    const bool changed = Server().WaitForCentre(expected);
+    const bool changed = XServer::WaitUntil([&] { return Server().Pixels(program.clickArea) != before; });
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     if (!changed) {
       state.SkipWithError("the click changed nothing on the screen");
       break;
     }
-    expected = expected == kRed ? kBlue : kRed;
     // Clicks closer together than the double-click time would be double clicks.
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
   }
-  End(hello);
+  End(pid);
 }
-BENCHMARK(ClickToPresent)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToPresent, hello, kHello)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToPresent, showcase, kShowcase)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr ULONG kClockTimer = 1;
+constexpr ULONG kClockPeriodMs = 100;
+
 constexpr const char* kFruits[] = {"Apple", "Banana", "Cherry", "Damson", "Elderberry", "Fig", "Grape", "Kiwi"};
 
 void SetStatus(HWND dialog, const std::string& text) { WinSetDlgItemText(dialog, IDC_STATUS, text.c_str()); }
@@ -29,6 +32,29 @@ void FillLists(HWND dialog) {
   }
   WinSendDlgItemMsg(dialog, IDC_HSCROLL, SBM_SETSCROLLBAR, MPFROMSHORT(50), MPFROM2SHORT(0, 100));
   WinSendDlgItemMsg(dialog, IDC_VSCROLL, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 10));
+}
+
+// The clock shows whole seconds since the dialog opened; its text is set (and so repainted) only when
+// the second changes, so the 100 ms timer costs next to nothing between changes. The dialog's create
+// parameters point to it.
+struct Clock {
+  HAB hab = NULLHANDLE;
+  ULONG startMs = 0;
+  ULONG shownSeconds = 0;
+};
+Clock* shownClock = nullptr;
+
+void StartClock(HWND dialog, Clock* dialogClock) {
+  shownClock = dialogClock;
+  shownClock->startMs = WinGetCurrentTime(shownClock->hab);
+  WinStartTimer(shownClock->hab, dialog, kClockTimer, kClockPeriodMs);
+}
+
+void TickClock(HWND dialog) {
+  const ULONG seconds = (WinGetCurrentTime(shownClock->hab) - shownClock->startMs) / 1000;
+  if (seconds == shownClock->shownSeconds) return;
+  shownClock->shownSeconds = seconds;
+  WinSetDlgItemText(dialog, IDC_CLOCK, (std::to_string(seconds) + " s").c_str());
 }
 
 void AskQuestion(HWND dialog) {
@@ -79,7 +105,14 @@ MRESULT ShowcaseProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       FillLists(dialog);
+      StartClock(dialog, static_cast<Clock*>(PVOIDFROMMP(mp2)));
       return MRFROMLONG(FALSE);
+    case WM_TIMER:
+      if (SHORT1FROMMP(mp1) == kClockTimer) {
+        TickClock(dialog);
+        return nullptr;
+      }
+      return WinDefDlgProc(dialog, msg, mp1, mp2);
     case WM_CONTROL:
       OnControl(dialog, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
       return nullptr;
@@ -118,7 +151,8 @@ int main() {
   pm::PlatformStart(*backend);
   const HAB hab = WinInitialize(0);
   const HMQ hmq = WinCreateMsgQueue(hab, 0);
-  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, ShowcaseProc, 0, ID_SHOWCASE, nullptr);
+  Clock dialogClock{hab};
+  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, ShowcaseProc, 0, ID_SHOWCASE, &dialogClock);
   if (!dialog) {
     std::fprintf(stderr, "showcase: the dialog could not be loaded (error 0x%08lX)\n",
                  static_cast<unsigned long>(WinGetLastError(hab)));

@@ -35,3 +35,4 @@
 #define IDC_ICON 232
 #define IDC_FRAME_RECT 233
 #define IDC_STATUS 240
+#define IDC_CLOCK 241

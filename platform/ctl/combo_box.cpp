@@ -1,6 +1,6 @@
 // WC_COMBOBOX: an entry field (CBID_EDIT) above a list box (CBID_LIST). CBS_SIMPLE shows the list
 // always; CBS_DROPDOWN and CBS_DROPDOWNLIST show it on demand (the button at the right, Alt+Down,
-// F4, CBM_SHOWLIST) and hide it on Enter, Esc, a choice by double click or when the focus leaves.
+// F4, CBM_SHOWLIST) and hide it on Enter, Esc, a click on an item or when the focus leaves.
 // CBS_DROPDOWNLIST makes the entry field read-only (the text is always one of the items) and
 // subclasses it: typed letters pick items by their first letter, a click opens or closes the list.
 //
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ctl/control_procedures.h"
-#include "pm.h"
+#include "ctl/list_box_state.h"
 
 namespace pm::ctl {
 namespace {
@@ -26,6 +26,7 @@ struct ComboBoxState {
   HWND entry = 0;
   HWND list = 0;
   PFNWP entryProc = nullptr;  // the entry field's own procedure, under a drop-down list's subclass
+  PFNWP listProc = nullptr;   // the list's own procedure, under a drop-down's subclass
   bool showing = false;
 };
 
@@ -34,13 +35,8 @@ ComboBoxState* ComboOf(HWND hwnd) { return static_cast<ComboBoxState*>(WinQueryW
 ULONG Kind(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & (CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST); }
 bool DropsDown(HWND hwnd) { return Kind(hwnd) != CBS_SIMPLE; }
 
-LONG EntryHeight(HWND hwnd) {
-  const HPS hps = WinGetPS(hwnd);
-  FONTMETRICS metrics{};
-  const bool known = hps && GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
-  if (hps) WinReleasePS(hps);
-  return (known && metrics.lMaxBaselineExt > 0 ? metrics.lMaxBaselineExt : 16) + 8;
-}
+// The entry field's margins and border round one line of text.
+LONG EntryHeight(HWND hwnd) { return ItemHeightOf(hwnd) + 8; }
 
 RECTL ButtonRect(HWND hwnd) {
   RECTL rect;
@@ -70,6 +66,7 @@ void ShowList(ComboBoxState& state, bool show) {
   if (!DropsDown(state.hwnd) || show == state.showing) return;
   if (show) NotifyOwner(state, CBN_SHOWLIST);
   state.showing = show;
+  if (!show && WinQueryFocus(HWND_DESKTOP) == state.list) WinSetFocus(HWND_DESKTOP, state.entry);
   WinShowWindow(state.list, show);
   WinInvalidateRect(state.hwnd, nullptr, FALSE);
 }
@@ -198,13 +195,19 @@ void Paint(const ComboBoxState& state) {
     RECTL below;
     WinQueryWindowRect(state.hwnd, &below);
     below.yTop = button.yBottom;
-    ULONG found = 0;
-    ULONG rgb = 0;
-    const bool given = WinQueryPresParam(state.hwnd, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, &found,
-                                         sizeof(rgb), &rgb, QPF_ID2COLORINDEX) == sizeof(rgb);
-    WinFillRect(hps, &below, given ? static_cast<LONG>(rgb) : WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0));
+    WinFillRect(hps, &below,
+                PresParamColour(state.hwnd, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND));
   }
   WinEndPaint(hps);
+}
+
+// A drop-down's list closes when the button is let go over it: the item under it is chosen.
+MRESULT DropDownListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  ComboBoxState* state = ComboOf(WinQueryWindow(hwnd, QW_PARENT));
+  if (!state || !state->listProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  const MRESULT result = state->listProc(hwnd, msg, mp1, mp2);
+  if (msg == WM_BUTTON1UP) ShowList(*state, false);
+  return result;
 }
 
 MRESULT Create(HWND hwnd, PCREATESTRUCT create) {
@@ -221,6 +224,7 @@ MRESULT Create(HWND hwnd, PCREATESTRUCT create) {
   state->showing = kind == CBS_SIMPLE;
   if (!state->entry || !state->list) return MRFROMLONG(TRUE);
   if (kind == CBS_DROPDOWNLIST) state->entryProc = WinSubclassWindow(state->entry, DropDownListEntryProc);
+  if (kind != CBS_SIMPLE) state->listProc = WinSubclassWindow(state->list, DropDownListBoxProc);
   Layout(*state);
   return MRFROMLONG(FALSE);
 }
@@ -239,6 +243,9 @@ MRESULT ComboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg >= EM_QUERYCHANGED && msg <= EM_SETINSERTMODE) return WinSendMsg(state->entry, msg, mp1, mp2);
   switch (msg) {
     case WM_DESTROY:
+      // The children are destroyed after the box: they get their own procedures back first.
+      if (state->entryProc) WinSubclassWindow(state->entry, state->entryProc);
+      if (state->listProc) WinSubclassWindow(state->list, state->listProc);
       WinSetWindowPtr(hwnd, QWL_USER, nullptr);
       delete state;
       return nullptr;

@@ -7,6 +7,7 @@
 #include "ctl/frame_controls.h"
 #include "ctl/frame_layout.h"
 #include "ctl/frame_state.h"
+#include "ctl/frame_track.h"
 #include "pm_frame.h"
 #include "pm_gpi.h"
 #include "pm_menu.h"
@@ -119,6 +120,14 @@ MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
     case SC_RESTORE:
       WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
       return nullptr;
+    case SC_MOVE:
+      if (!(WinQueryWindowULong(frame, QWL_STYLE) & WS_MAXIMIZED))
+        WinSendMsg(frame, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), MPVOID);
+      return nullptr;
+    case SC_SIZE:
+      // No edge yet: the first cursor key chooses it.
+      if (FrameCanSize(frame)) WinSendMsg(frame, WM_TRACKFRAME, MPFROMSHORT(0), MPVOID);
+      return nullptr;
     case SC_APPMENU:
       if (const HWND menu = WinWindowFromID(frame, FID_MENU)) WinSendMsg(menu, MM_STARTMENUMODE, MPFROMSHORT(FALSE), MPVOID);
       return nullptr;
@@ -151,8 +160,7 @@ void OnActivate(HWND frame, FrameState& state, bool active) {
   WinInvalidateRect(frame, nullptr, FALSE);
 }
 
-// The system menu offers what the frame's state allows. Moving and sizing from the keyboard are
-// not offered.
+// The system menu offers what the frame's state allows.
 void UpdateSystemMenu(HWND frame) {
   const HWND sysMenu = WinWindowFromID(frame, FID_SYSMENU);
   if (!sysMenu) return;
@@ -164,8 +172,8 @@ void UpdateSystemMenu(HWND frame) {
   enable(SC_RESTORE, minimized || maximized);
   enable(SC_MINIMIZE, !minimized);
   enable(SC_MAXIMIZE, !maximized);
-  enable(SC_MOVE, false);
-  enable(SC_SIZE, false);
+  enable(SC_MOVE, !maximized);
+  enable(SC_SIZE, FrameCanSize(frame));
 }
 
 void CopyTextToTitleBar(HWND frame) {
@@ -241,6 +249,18 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(OnTranslateAccel(hwnd, *state, static_cast<QMSG*>(PVOIDFROMMP(mp1))));
     case WM_SYSCOMMAND:
       return OnSysCommand(hwnd, mp1, mp2);
+    case WM_QUERYTRACKINFO:
+      return MRFROMLONG(QueryFrameTrackInfo(hwnd, SHORT1FROMMP(mp1), static_cast<TRACKINFO*>(PVOIDFROMMP(mp2))));
+    case WM_TRACKFRAME:
+      return MRFROMLONG(TrackFrame(hwnd, SHORT1FROMMP(mp1)));
+    case WM_BUTTON1DOWN:
+    case WM_BUTTON1DBLCLK:
+      // A press on the size border drags the edges under it.
+      if (const ULONG edges = SizeBorderEdgesAt(hwnd, {SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)})) {
+        WinSendMsg(hwnd, WM_TRACKFRAME, MPFROMSHORT(edges), MPVOID);
+        return MRFROMLONG(TRUE);
+      }
+      break;
     case WM_ACTIVATE:
       OnActivate(hwnd, *state, SHORT1FROMMP(mp1) != 0);
       break;

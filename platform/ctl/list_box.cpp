@@ -17,14 +17,6 @@ constexpr size_t kScrollSteps = 0x7FFF;
 MRESULT Answer(LONG value) { return MRFROMLONG(static_cast<ULONG>(value)); }
 SHORT SignedShort(USHORT value) { return static_cast<SHORT>(value); }
 
-LONG FontHeight(HWND hwnd) {
-  const HPS hps = WinGetPS(hwnd);
-  FONTMETRICS metrics{};
-  const bool known = hps && GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
-  if (hps) WinReleasePS(hps);
-  return known && metrics.lMaxBaselineExt > 0 ? metrics.lMaxBaselineExt : 16;
-}
-
 void PlaceScrollBar(const ListBoxState& state) {
   RECTL rect;
   WinQueryWindowRect(state.hwnd, &rect);
@@ -56,7 +48,8 @@ MRESULT Create(HWND hwnd, PCREATESTRUCT create) {
   if (!state) return MRFROMLONG(TRUE);
   state->hwnd = hwnd;
   WinSetWindowPtr(hwnd, QWL_USER, state);
-  state->itemHeight = FontHeight(hwnd);
+  state->itemHeight = ItemHeightOf(hwnd);
+  MeasureItemArea(*state);
   state->scrollBar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT | WS_VISIBLE, 0, 0, 0, 0, hwnd, HWND_TOP,
                                      0, nullptr, nullptr);
   PlaceScrollBar(*state);
@@ -237,12 +230,20 @@ MRESULT ListMessage(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 ListBoxState* ListBoxOf(HWND hwnd) { return static_cast<ListBoxState*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 
+LONG ItemHeightOf(HWND hwnd) {
+  const HPS hps = WinGetPS(hwnd);
+  FONTMETRICS metrics{};
+  const bool known = hps && GpiQueryFontMetrics(hps, sizeof(metrics), &metrics);
+  if (hps) WinReleasePS(hps);
+  return known && metrics.lMaxBaselineExt > 0 ? metrics.lMaxBaselineExt : 16;
+}
+
 bool IsMultipleSelection(const ListBoxState& state) {
   return (WinQueryWindowULong(state.hwnd, QWL_STYLE) & LS_MULTIPLESEL) != 0;
 }
 
-RECTL ItemArea(const ListBoxState& state) {
-  RECTL rect;
+void MeasureItemArea(ListBoxState& state) {
+  RECTL& rect = state.area;
   WinQueryWindowRect(state.hwnd, &rect);
   rect.xLeft += kListBorder;
   rect.yBottom += kListBorder;
@@ -250,7 +251,6 @@ RECTL ItemArea(const ListBoxState& state) {
   rect.yTop -= kListBorder;
   if (rect.xRight < rect.xLeft) rect.xRight = rect.xLeft;
   if (rect.yTop < rect.yBottom) rect.yTop = rect.yBottom;
-  return rect;
 }
 
 size_t WholeRows(const ListBoxState& state) {
@@ -369,6 +369,7 @@ MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         CutToWholeItems(*state, *static_cast<PSWP>(PVOIDFROMMP(mp1)));
       return nullptr;
     case WM_SIZE:
+      MeasureItemArea(*state);
       PlaceScrollBar(*state);
       SetTopIndex(*state, state->top, false);
       UpdateScrollBar(*state);
@@ -380,7 +381,7 @@ MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       InvalidateItems(*state);
       return nullptr;
     case WM_PRESPARAMCHANGED:
-      state->itemHeight = FontHeight(hwnd);
+      state->itemHeight = ItemHeightOf(hwnd);
       InvalidateItems(*state);
       UpdateScrollBar(*state);
       return nullptr;

@@ -86,14 +86,14 @@ ListItems::NodeId ListItems::Find(size_t index) const {
 
 ListItems::NodeId ListItems::NewNode(std::string text) {
   // xorshift: priorities only need to be spread, not unpredictable.
-  seed_ ^= seed_ << 13;
-  seed_ ^= seed_ >> 17;
-  seed_ ^= seed_ << 5;
+  nextPriority_ ^= nextPriority_ << 13;
+  nextPriority_ ^= nextPriority_ >> 17;
+  nextPriority_ ^= nextPriority_ << 5;
   Node node;
   const Key key = KeyOf(text);
   node.key[0] = key.high;
   node.key[1] = key.low;
-  node.priority = seed_;
+  node.priority = nextPriority_;
   if (!free_.empty()) {
     const NodeId id = free_.back();
     free_.pop_back();

@@ -83,7 +83,7 @@ class ListItems {
   std::vector<ListItem> items_;  // by node id
   std::vector<NodeId> free_;
   NodeId root_ = kNone;
-  uint32_t seed_ = 0x9E3779B9u;
+  uint32_t nextPriority_ = 0x9E3779B9u;
 };
 
 }  // namespace pm::ctl

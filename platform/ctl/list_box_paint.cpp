@@ -5,14 +5,6 @@
 namespace pm::ctl {
 namespace {
 
-LONG Colour(HWND hwnd, ULONG rgbId, ULONG indexId, LONG systemColour) {
-  ULONG found = 0;
-  ULONG rgb = 0;
-  if (WinQueryPresParam(hwnd, rgbId, indexId, &found, sizeof(rgb), &rgb, QPF_ID2COLORINDEX) == sizeof(rgb))
-    return static_cast<LONG>(rgb);
-  return WinQuerySysColor(HWND_DESKTOP, systemColour, 0);
-}
-
 void FillStrip(HPS hps, LONG left, LONG bottom, LONG right, LONG top, LONG colour) {
   const RECTL strip{left, bottom, right, top};
   WinFillRect(hps, &strip, colour);
@@ -46,17 +38,25 @@ void DrawFocusRect(HPS hps, const RECTL& row, LONG colour) {
 
 }  // namespace
 
+LONG PresParamColour(HWND hwnd, ULONG rgbId, ULONG indexId, LONG systemColour) {
+  ULONG found = 0;
+  ULONG rgb = 0;
+  if (WinQueryPresParam(hwnd, rgbId, indexId, &found, sizeof(rgb), &rgb, QPF_ID2COLORINDEX) == sizeof(rgb))
+    return static_cast<LONG>(rgb);
+  return WinQuerySysColor(HWND_DESKTOP, systemColour, 0);
+}
+
 void PaintListBox(ListBoxState& state) {
   const HWND hwnd = state.hwnd;
   const HPS hps = WinBeginPaint(hwnd, 0, nullptr);
   if (!hps) return;
   GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
-  const LONG fore = Colour(hwnd, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX, SYSCLR_WINDOWTEXT);
-  const LONG back = Colour(hwnd, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, SYSCLR_WINDOW);
+  const LONG fore = PresParamColour(hwnd, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX, SYSCLR_WINDOWTEXT);
+  const LONG back = PresParamColour(hwnd, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, SYSCLR_WINDOW);
   const LONG hiliteFore =
-      Colour(hwnd, PP_HILITEFOREGROUNDCOLOR, PP_HILITEFOREGROUNDCOLORINDEX, SYSCLR_HILITEFOREGROUND);
+      PresParamColour(hwnd, PP_HILITEFOREGROUNDCOLOR, PP_HILITEFOREGROUNDCOLORINDEX, SYSCLR_HILITEFOREGROUND);
   const LONG hiliteBack =
-      Colour(hwnd, PP_HILITEBACKGROUNDCOLOR, PP_HILITEBACKGROUNDCOLORINDEX, SYSCLR_HILITEBACKGROUND);
+      PresParamColour(hwnd, PP_HILITEBACKGROUNDCOLOR, PP_HILITEBACKGROUNDCOLORINDEX, SYSCLR_HILITEBACKGROUND);
   const ULONG textFlags = DT_LEFT | DT_VCENTER | (WinIsWindowEnabled(hwnd) ? 0 : DT_HALFTONE);
 
   RECTL window;

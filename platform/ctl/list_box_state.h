@@ -14,16 +14,24 @@ struct ListBoxState {
   ListItems items;
   size_t top = 0;
   size_t cursor = 0;  // the item with the focus emphasis; meaningful while there are items
+  RECTL area{};  // the item area, measured again on WM_SIZE
   LONG itemHeight = 1;
   bool focused = false;
   bool tracking = false;  // button 1 is down in a single-selection list: the selection follows it
 };
 
 ListBoxState* ListBoxOf(HWND hwnd);
+
+// The height of one item (also the combination box's measure for its entry field): the height of
+// the font the window's presentation space draws with.
+LONG ItemHeightOf(HWND hwnd);
+// A colour presentation parameter of `hwnd` (RGB or index form, inherited), else the system colour.
+LONG PresParamColour(HWND hwnd, ULONG rgbId, ULONG indexId, LONG systemColour);
 bool IsMultipleSelection(const ListBoxState& state);
 
 // The area the items are drawn in: inside the bevel, left of the scroll bar.
-RECTL ItemArea(const ListBoxState& state);
+inline RECTL ItemArea(const ListBoxState& state) { return state.area; }
+void MeasureItemArea(ListBoxState& state);
 // Rows that fit wholly in the item area (at least 1).
 size_t WholeRows(const ListBoxState& state);
 RECTL RowRect(const ListBoxState& state, size_t row);

@@ -11,9 +11,6 @@ namespace {
 
 struct TitleBarState {
   bool active = false;
-  bool dragging = false;
-  POINTL grab{};        // pointer position on the desktop when the drag began
-  POINTL frameStart{};  // the frame's position then
 };
 
 TitleBarState* StateOf(HWND hwnd) { return static_cast<TitleBarState*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
@@ -31,28 +28,6 @@ void Paint(HWND hwnd, const TitleBarState& state) {
     WinDrawText(hps, length, text, &r, state.active ? SYSCLR_ACTIVETITLETEXT : SYSCLR_INACTIVETITLETEXT, background,
                 DT_CENTER | DT_VCENTER);
   WinEndPaint(hps);
-}
-
-POINTL PointerOnDesktop() {
-  POINTL point{};
-  WinQueryPointerPos(HWND_DESKTOP, &point);
-  return point;
-}
-
-void BeginDrag(HWND hwnd, TitleBarState& state) {
-  const HWND frame = WinQueryWindow(hwnd, QW_PARENT);
-  SWP swp{};
-  WinQueryWindowPos(frame, &swp);
-  state.dragging = true;
-  state.grab = PointerOnDesktop();
-  state.frameStart = {swp.x, swp.y};
-  WinSetCapture(HWND_DESKTOP, hwnd);
-}
-
-void Drag(HWND hwnd, const TitleBarState& state) {
-  const POINTL now = PointerOnDesktop();
-  WinSetWindowPos(WinQueryWindow(hwnd, QW_PARENT), 0, state.frameStart.x + now.x - state.grab.x,
-                  state.frameStart.y + now.y - state.grab.y, 0, 0, SWP_MOVE);
 }
 
 }  // namespace
@@ -84,19 +59,8 @@ MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case TBM_QUERYHILITE:
       return MRFROMLONG(state && state->active);
     case WM_BUTTON1DOWN:
-      if (state) BeginDrag(hwnd, *state);
-      return MRFROMLONG(TRUE);
-    case WM_MOUSEMOVE:
-      if (state && state->dragging) {
-        Drag(hwnd, *state);
-        return MRFROMLONG(TRUE);
-      }
-      break;
-    case WM_BUTTON1UP:
-      if (state && state->dragging) {
-        state->dragging = false;
-        WinSetCapture(HWND_DESKTOP, 0);
-      }
+      // The frame follows the pointer until the button goes up.
+      WinSendMsg(WinQueryWindow(hwnd, QW_PARENT), WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), MPVOID);
       return MRFROMLONG(TRUE);
     case WM_BUTTON1DBLCLK: {
       // A double click maximizes the frame, or restores it when it is maximized already.

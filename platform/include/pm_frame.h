@@ -88,3 +88,35 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
                         PCSZ pszTitle, ULONG styleClient, HMODULE hmod, ULONG idResources,
                         PHWND phwndClient);
 BOOL WinFlashWindow(HWND hwndFrame, BOOL fFlash);
+
+// Tracking a rectangle (WinTrackRect, WM_TRACKFRAME, WM_QUERYTRACKINFO). The edge flags say which
+// edges follow the pointer or the cursor keys; all four move the rectangle. With no edge flag the
+// first cursor key or pointer movement along each axis chooses the edge (sizing from the keyboard).
+inline constexpr ULONG TF_LEFT = 0x0001;
+inline constexpr ULONG TF_TOP = 0x0002;
+inline constexpr ULONG TF_RIGHT = 0x0004;
+inline constexpr ULONG TF_BOTTOM = 0x0008;
+inline constexpr ULONG TF_MOVE = 0x000F;  // all four edges
+inline constexpr ULONG TF_SETPOINTERPOS = 0x0010;
+inline constexpr ULONG TF_GRID = 0x0020;
+inline constexpr ULONG TF_STANDARD = 0x0040;
+inline constexpr ULONG TF_ALLINBOUNDARY = 0x0080;  // the rectangle stays inside rclBoundary
+inline constexpr ULONG TF_VALIDATETRACKRECT = 0x0100;
+inline constexpr ULONG TF_PARTINBOUNDARY = 0x0200;
+
+struct TRACKINFO {
+  LONG cxBorder, cyBorder;      // width of the tracking outline
+  LONG cxGrid, cyGrid;          // TF_GRID
+  LONG cxKeyboard, cyKeyboard;  // pels a cursor key moves an edge
+  RECTL rclTrack;               // the rectangle: where it starts, and where it ends
+  RECTL rclBoundary;            // TF_ALLINBOUNDARY
+  POINTL ptlMinTrackSize;       // the smallest and largest size the rectangle may take
+  POINTL ptlMaxTrackSize;
+  ULONG fs;                     // TF_*
+};
+typedef TRACKINFO* PTRACKINFO;
+
+// Tracks pti->rclTrack (in hwnd's coordinates) with the pointer and the cursor keys until button 1
+// goes up or Enter is pressed (TRUE, rclTrack holds the result) or Esc is pressed (FALSE, rclTrack
+// is as it was). Draws no outline: the caller shows the rectangle as it sees fit.
+BOOL WinTrackRect(HWND hwnd, HPS hps, PTRACKINFO pti);

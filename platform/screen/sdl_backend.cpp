@@ -370,6 +370,10 @@ std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // On X the window surface is shown with shared-memory images. SDL would otherwise put it behind an
+  // OpenGL texture: starting GL (a software renderer on many desktops) costs about 100 ms at start-up
+  // and its worker threads wake at each present. Other drivers may have no such images: SDL chooses.
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<SdlBackend>();
 }
 

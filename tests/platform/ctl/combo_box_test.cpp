@@ -109,7 +109,7 @@ TEST_F(PlatformCtlComboBoxTest, DropDownListPicksItemsByTheirFirstLetterAndAClic
   EXPECT_FALSE(Showing(combo));
 }
 
-TEST_F(PlatformCtlComboBoxTest, TheButtonOpensTheListADoubleClickChoosesAndLeavingClosesIt) {
+TEST_F(PlatformCtlComboBoxTest, TheButtonOpensTheListAClickChoosesAndLeavingClosesIt) {
   const HWND combo = MakeCombo(CBS_DROPDOWN);
   const HWND other = Create(WC_LISTBOX, 0, 250, 20, 100, 100, 2);
   driver().RunUntilIdle();
@@ -125,10 +125,11 @@ TEST_F(PlatformCtlComboBoxTest, TheButtonOpensTheListADoubleClickChoosesAndLeavi
   RECTL rect;
   WinQueryWindowRect(list, &rect);
   const LONG item = FontHeight(list);
-  driver().DoubleClick(PointIn(list, {30, rect.yTop - 2 - item - item / 2})).RunScript();
+  driver().Click(PointIn(list, {30, rect.yTop - 2 - item - item / 2})).RunScript();
   EXPECT_EQ(EntryText(combo), "green");
   EXPECT_FALSE(Showing(combo));
-  EXPECT_EQ(Codes(), (std::vector<USHORT>{CBN_SHOWLIST, CBN_EFCHANGE, CBN_LBSELECT, CBN_ENTER}));
+  EXPECT_EQ(Codes(), (std::vector<USHORT>{CBN_SHOWLIST, CBN_EFCHANGE, CBN_LBSELECT}));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), EntryOf(combo)) << "the focus comes back from the hidden list";
 
   Send(combo, CBM_SHOWLIST, MPFROMSHORT(TRUE));
   WinSetFocus(HWND_DESKTOP, other);

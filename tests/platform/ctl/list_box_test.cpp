@@ -290,6 +290,23 @@ TEST_F(PlatformCtlListBoxTest, ClickTakesTheFocusAndSelectsDoubleClickEntersAndD
   driver().Drag(row(0), row(3)).RunScript();
   EXPECT_EQ(Selection(list), 3);
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  ClearNotifications();
+  WinSetFocus(HWND_DESKTOP, owner());
+  EXPECT_EQ(Codes(), (std::vector<USHORT>{LN_KILLFOCUS}));
+}
+
+TEST_F(PlatformCtlListBoxTest, ClicksOnTheScrollBarArrowsScrollTheList) {
+  const HWND list = MakeList(0, 4);
+  Fill(list, 10);
+  const HWND bar = WinQueryWindow(list, QW_TOP);
+  SWP swp;
+  WinQueryWindowPos(bar, &swp);
+  const LONG arrow = WinQuerySysValue(HWND_DESKTOP, SV_CYVSCROLLARROW);
+  driver().Click(PointIn(bar, {swp.cx / 2, arrow / 2})).Advance(1000).Click(PointIn(bar, {swp.cx / 2, arrow / 2}));
+  driver().RunScript();
+  EXPECT_EQ(Send(list, LM_QUERYTOPINDEX), 2);
+  driver().Advance(1000).Click(PointIn(bar, {swp.cx / 2, swp.cy - arrow / 2})).RunScript();
+  EXPECT_EQ(Send(list, LM_QUERYTOPINDEX), 1);
 }
 
 TEST_F(PlatformCtlListBoxTest, ClickInMultipleSelectionTogglesTheItem) {
