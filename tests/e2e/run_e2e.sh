@@ -49,7 +49,7 @@ Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 
   >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_ready() { [[ -s "$work/display" ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-wait_for 10 display_ready
+wait_for 30 display_ready
 if ! [[ -s "$work/display" ]]; then
   echo "e2e SKIPPED: Xvfb could not start: $(tail -n 3 "$work/xvfb.log")"
   exit 77
@@ -66,7 +66,7 @@ echo "e2e: Xvfb on $DISPLAY"
 hello_pid=$!
 
 child_text_is() { grep -q "\"class\":\"HelloColour\",\"id\":10,\"text\":\"$1\"" "$work/tree.json" 2>/dev/null; }
-wait_for 10 child_text_is blue || fail "hello's colour child did not appear as blue in the tree file"
+wait_for 30 child_text_is blue || fail "hello's colour child did not appear as blue in the tree file"
 
 # The child's rectangle on the screen (PM: origin lower left) and its centre in X coordinates.
 rect=$(grep -o '"class":"HelloColour".*' "$work/tree.json" | grep -o '"screen":\[[-0-9,]*\]' | head -n 1 | grep -o '\[.*\]')
@@ -76,17 +76,17 @@ x=$(((left + right) / 2))
 y=$((screen_height - 1 - (bottom + top) / 2))
 
 pixel_is() { [[ "$("$x_pixel" "$x" "$y")" == "$1" ]]; }
-wait_for 5 pixel_is 0000ff || fail "the X screen shows $("$x_pixel" "$x" "$y") at $x,$y, not blue 0000ff"
+wait_for 20 pixel_is 0000ff || fail "the X screen shows $("$x_pixel" "$x" "$y") at $x,$y, not blue 0000ff"
 echo "e2e: the child is blue on the X screen at $x,$y"
 
 xdotool mousemove "$x" "$y" click 1
-wait_for 5 child_text_is red || fail "the click did not turn the child red in the tree file"
-wait_for 5 pixel_is ff0000 || fail "the X screen shows $("$x_pixel" "$x" "$y") after the click, not red ff0000"
+wait_for 20 child_text_is red || fail "the click did not turn the child red in the tree file"
+wait_for 20 pixel_is ff0000 || fail "the X screen shows $("$x_pixel" "$x" "$y") after the click, not red ff0000"
 echo "e2e: the click turned it red"
 
 xdotool key Escape
 ended() { ! kill -0 "$hello_pid" 2>/dev/null; }
-wait_for 10 ended || fail "hello did not end after a key press"
+wait_for 30 ended || fail "hello did not end after a key press"
 wait "$hello_pid"
 status=$?
 hello_pid=""

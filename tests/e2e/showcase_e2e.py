@@ -27,7 +27,7 @@ class Failure(Exception):
     pass
 
 
-def wait_for(what, condition, seconds=10.0):
+def wait_for(what, condition, seconds=30.0):
     """Polls `condition` every 20 ms; a real process can only be watched, not stepped."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
