@@ -54,55 +54,40 @@ void InsertSorted(HWND list, const std::vector<std::string>& texts) {
     WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_SORTDESCENDING)), MPFROMP(text.c_str()));
 }
 
-void BM_ListBoxSortedInsert(benchmark::State& state) {
+// Times `work` on a fresh list box per iteration, empty or already `filled` with the texts; making,
+// filling and destroying the list are not timed.
+template <typename Work>
+void TimeOnFreshList(benchmark::State& state, bool filled, Work work) {
   Platform platform;
   const auto texts = ShuffledTexts(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     const HWND list = platform.List();
+    if (filled) InsertSorted(list, texts);
     state.ResumeTiming();
-    InsertSorted(list, texts);
+    work(list, texts);
     state.PauseTiming();
     WinDestroyWindow(list);
     state.ResumeTiming();
   }
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ListBoxSortedInsert(benchmark::State& state) {
+  TimeOnFreshList(state, false, [](HWND list, const auto& texts) { InsertSorted(list, texts); });
 }
 BENCHMARK(BM_ListBoxSortedInsert)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 
 void BM_ListBoxDeleteOneByOne(benchmark::State& state) {
-  Platform platform;
-  const auto texts = ShuffledTexts(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    const HWND list = platform.List();
-    InsertSorted(list, texts);
-    state.ResumeTiming();
-    for (int64_t i = 0; i < state.range(0); ++i) WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(0), MPVOID);
-    state.PauseTiming();
-    WinDestroyWindow(list);
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  TimeOnFreshList(state, true, [](HWND list, const auto& texts) {
+    for (size_t i = 0; i < texts.size(); ++i) WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(0), MPVOID);
+  });
 }
 BENCHMARK(BM_ListBoxDeleteOneByOne)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 
 void BM_ListBoxDeleteAll(benchmark::State& state) {
-  Platform platform;
-  const auto texts = ShuffledTexts(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    const HWND list = platform.List();
-    InsertSorted(list, texts);
-    state.ResumeTiming();
-    WinSendMsg(list, LM_DELETEALL, MPVOID, MPVOID);
-    state.PauseTiming();
-    WinDestroyWindow(list);
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(state.range(0));
+  TimeOnFreshList(state, true, [](HWND list, const auto&) { WinSendMsg(list, LM_DELETEALL, MPVOID, MPVOID); });
 }
 BENCHMARK(BM_ListBoxDeleteAll)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
