@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "pm_presparam.h"
+#include "win/window_text.h"
 
 namespace pm::ctl::button_look {
 
@@ -65,31 +66,12 @@ RECTL Deflate(const RECTL& rect, LONG by) {
 }
 
 bool SetTextParams(std::string& text, const WNDPARAMS* params) {
-  if (!params || !(params->fsStatus & WPM_TEXT)) return false;
-  if (params->pszText)
-    text.assign(params->pszText, strnlen(params->pszText, params->cchText));
-  else
-    text.clear();
-  return true;
+  const std::optional<std::string_view> given = win::TextOfParams(params);
+  if (given) text.assign(*given);
+  return given.has_value();
 }
 
-bool QueryTextParams(const std::string& text, WNDPARAMS* params) {
-  if (!params) return false;
-  if (params->fsStatus & WPM_TEXT) {
-    const size_t room = params->cchText;
-    const size_t n = params->pszText && room > 0 ? std::min(text.size(), room - 1) : 0;
-    if (params->pszText && room > 0) {
-      std::memcpy(params->pszText, text.data(), n);
-      params->pszText[n] = '\0';
-    }
-    params->cchText = static_cast<ULONG>(n);
-  } else if (params->fsStatus & WPM_CCHTEXT) {
-    params->cchText = static_cast<ULONG>(text.size());
-  }
-  if (params->fsStatus & WPM_CBCTLDATA) params->cbCtlData = 0;
-  if (params->fsStatus & WPM_CBPRESPARAMS) params->cbPresParams = 0;
-  return true;
-}
+bool QueryTextParams(const std::string& text, WNDPARAMS* params) { return win::AnswerTextQuery(text, params); }
 
 bool MatchesMnemonic(const std::string& text, UCHAR character) {
   for (size_t i = 0; i + 1 < text.size(); ++i) {

@@ -98,28 +98,21 @@ MRESULT OnCreate(HWND hwnd, MPARAM mp1, MPARAM mp2) {
 }
 
 MRESULT OnSetParams(HWND hwnd, EntryField& field, const WNDPARAMS* params) {
-  if (!params || !(params->fsStatus & WPM_TEXT)) return MRFROMLONG(FALSE);
-  const std::string_view text = params->pszText ? std::string_view(params->pszText, params->cchText) : "";
+  const std::optional<std::string_view> text = win::TextOfParams(params);
+  if (!text) return MRFROMLONG(FALSE);
   field.firstChar = 0;
-  Edited(hwnd, field, field.text.SetText(text));
+  Edited(hwnd, field, field.text.SetText(*text));
   return MRFROMLONG(TRUE);
 }
 
 MRESULT OnQueryParams(const EntryField& field, WNDPARAMS* params) {
-  if (!params) return MRFROMLONG(FALSE);
-  const std::string& text = field.text.text();
-  if (params->fsStatus & WPM_TEXT) {
-    params->cchText = static_cast<ULONG>(win::CopyText(text, static_cast<LONG>(params->cchText), params->pszText));
-  } else if (params->fsStatus & WPM_CCHTEXT) {
-    params->cchText = static_cast<ULONG>(text.size());
-  }
+  if (!win::AnswerTextQuery(field.text.text(), params)) return MRFROMLONG(FALSE);
   if (params->fsStatus & WPM_CBCTLDATA) params->cbCtlData = sizeof(ENTRYFDATA);
   if ((params->fsStatus & WPM_CTLDATA) && params->pCtlData && params->cbCtlData >= sizeof(ENTRYFDATA)) {
     const ENTRYFDATA data{sizeof(ENTRYFDATA), static_cast<USHORT>(field.text.limit()),
                           static_cast<USHORT>(field.text.selectionMin()), static_cast<USHORT>(field.text.selectionMax())};
     *static_cast<ENTRYFDATA*>(params->pCtlData) = data;
   }
-  if (params->fsStatus & WPM_CBPRESPARAMS) params->cbPresParams = 0;
   return MRFROMLONG(TRUE);
 }
 

@@ -59,18 +59,6 @@ MRESULT OnChar(HWND hwnd, Mle& mle, MPARAM mp1, MPARAM mp2) {
   return MRFROMLONG(TRUE);
 }
 
-MRESULT OnQueryParams(const Mle& mle, WNDPARAMS* params) {
-  if (!params) return MRFROMLONG(FALSE);
-  if (params->fsStatus & WPM_TEXT) {
-    params->cchText = static_cast<ULONG>(win::CopyText(mle.text.text(), static_cast<LONG>(params->cchText), params->pszText));
-  } else if (params->fsStatus & WPM_CCHTEXT) {
-    params->cchText = static_cast<ULONG>(mle.text.size());
-  }
-  if (params->fsStatus & WPM_CBCTLDATA) params->cbCtlData = 0;
-  if (params->fsStatus & WPM_CBPRESPARAMS) params->cbPresParams = 0;
-  return MRFROMLONG(TRUE);
-}
-
 void SetFocusState(HWND hwnd, Mle& mle, bool gaining) {
   mle.focused = gaining;
   if (gaining) {
@@ -111,15 +99,14 @@ MRESULT MleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       PaintMle(hwnd, *mle);
       return nullptr;
     case WM_SETWINDOWPARAMS: {
-      const auto* params = static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1));
-      if (!params || !(params->fsStatus & WPM_TEXT)) return MRFROMLONG(FALSE);
-      const std::string_view text = params->pszText ? std::string_view(params->pszText, params->cchText) : "";
+      const std::optional<std::string_view> text = win::TextOfParams(static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)));
+      if (!text) return MRFROMLONG(FALSE);
       mle->topLine = 0;
-      Edit(hwnd, *mle, [&] { return mle->text.SetText(FromExchangeFormat(text, MLFIE_CFTEXT)); });
+      Edit(hwnd, *mle, [&] { return mle->text.SetText(FromExchangeFormat(*text, MLFIE_CFTEXT)); });
       return MRFROMLONG(TRUE);
     }
     case WM_QUERYWINDOWPARAMS:
-      return OnQueryParams(*mle, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1)));
+      return MRFROMLONG(win::AnswerTextQuery(mle->text.text(), static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1))));
     case WM_QUERYDLGCODE:
       return MRFROMLONG(DLGC_MLE);
     case WM_SETFOCUS:

@@ -19,6 +19,25 @@ LONG CopyText(const std::string& text, LONG cchMax, PCHAR buffer) {
   return n;
 }
 
+std::optional<std::string_view> TextOfParams(const WNDPARAMS* params) {
+  if (!params || !(params->fsStatus & WPM_TEXT)) return std::nullopt;
+  if (!params->pszText) return std::string_view();
+  return std::string_view(params->pszText, strnlen(params->pszText, params->cchText));
+}
+
+BOOL AnswerTextQuery(const std::string& text, WNDPARAMS* params) {
+  if (!params) return FALSE;
+  const ULONG wanted = params->fsStatus;
+  if (wanted & WPM_TEXT) {
+    params->cchText = static_cast<ULONG>(CopyText(text, static_cast<LONG>(params->cchText), params->pszText));
+  } else if (wanted & WPM_CCHTEXT) {
+    params->cchText = static_cast<ULONG>(text.size());
+  }
+  if (wanted & WPM_CBCTLDATA) params->cbCtlData = 0;
+  if (wanted & WPM_CBPRESPARAMS) params->cbPresParams = 0;
+  return TRUE;
+}
+
 MRESULT PlaceholderControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   Window* window = Lookup(hwnd);
   if (!window) return nullptr;
@@ -29,25 +48,14 @@ MRESULT PlaceholderControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     }
     case WM_SETWINDOWPARAMS: {
-      const auto* params = static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1));
-      if (!params || !(params->fsStatus & WPM_TEXT)) return MRFROMLONG(FALSE);
-      window->text.assign(params->pszText ? params->pszText : "", params->pszText ? params->cchText : 0);
+      const std::optional<std::string_view> text = TextOfParams(static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)));
+      if (!text) return MRFROMLONG(FALSE);
+      window->text.assign(*text);
       if (IsRootWindow(window->parent)) TopLevelsChanged();
       return MRFROMLONG(TRUE);
     }
-    case WM_QUERYWINDOWPARAMS: {
-      auto* params = static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1));
-      if (!params) return MRFROMLONG(FALSE);
-      const ULONG wanted = params->fsStatus;
-      if (wanted & WPM_TEXT) {
-        params->cchText = static_cast<ULONG>(CopyText(window->text, static_cast<LONG>(params->cchText), params->pszText));
-      } else if (wanted & WPM_CCHTEXT) {
-        params->cchText = static_cast<ULONG>(window->text.size());
-      }
-      if (wanted & WPM_CBCTLDATA) params->cbCtlData = 0;
-      if (wanted & WPM_CBPRESPARAMS) params->cbPresParams = 0;
-      return MRFROMLONG(TRUE);
-    }
+    case WM_QUERYWINDOWPARAMS:
+      return MRFROMLONG(AnswerTextQuery(window->text, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1))));
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
