@@ -1,5 +1,7 @@
 #include "screen/sdl_backend.h"
 
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <climits>
 
@@ -356,6 +358,17 @@ void SdlBackend::HandleText(const char* utf8) {
 
 // ---- Choosing the backend --------------------------------------------------------------------------
 
+// A request about a window the server has just destroyed (the desktop and SDL both act on our
+// windows) fails with an X error; Xlib's default handler would end the program for it.
+namespace {
+int ReportXError(Display* display, XErrorEvent* event) {
+  char text[128];
+  XGetErrorText(display, event->error_code, text, sizeof text);
+  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "X error ignored: %s (request %d)", text, event->request_code);
+  return 0;
+}
+}  // namespace
+
 std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");         // Ctrl+C in a terminal ends the program as usual
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the click that activates a window reaches it
@@ -373,7 +386,10 @@ std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   // On X the window surface is shown with shared-memory images. SDL would otherwise put it behind an
   // OpenGL texture: starting GL (a software renderer on many desktops) costs about 100 ms at start-up
   // and its worker threads wake at each present. Other drivers may have no such images: SDL chooses.
-  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    XSetErrorHandler(ReportXError);
+  }
   return std::make_unique<SdlBackend>();
 }
 

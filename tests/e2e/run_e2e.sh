@@ -60,6 +60,9 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PM_TREE_FILE="$work/tree.json"
 # unloads) keep allocations past exit that the leak checker cannot attribute. Our own code's leaks
 # are the headless unit tests' to find.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The display number comes before the server takes connections: wait until a client gets in.
+accepts_clients() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+wait_for 30 accepts_clients || fail "Xvfb on $DISPLAY does not accept clients"
 echo "e2e: Xvfb on $DISPLAY"
 
 "$hello" 2>"$work/hello.err" &

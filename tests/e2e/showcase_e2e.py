@@ -107,6 +107,7 @@ def click(window, dx=None, dy_from_top=None):
 
 def run(program, screenshot_tool, screenshot):
     work = tempfile.mkdtemp()
+    read_end = None
     xvfb = None
     showcase = None
     try:
@@ -118,14 +119,24 @@ def run(program, screenshot_tool, screenshot):
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                  f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
-                                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(work, "xvfb.log"), "w"))
         os.close(write_end)
-        display = os.read(read_end, 64).decode().strip()
-        os.close(read_end)
+        # Read up to the new line and keep the pipe open: Xvfb ends itself when it cannot write all.
+        display = b""
+        while not display.endswith(b"\n"):
+            chunk = os.read(read_end, 64)
+            if not chunk:
+                break
+            display += chunk
+        display = display.decode().strip()
         if not display:
             print("e2e SKIPPED: Xvfb could not start")
             return 77
         os.environ["DISPLAY"] = f":{display}"
+        # The display number comes before the server takes connections: wait until a client gets in.
+        wait_for("Xvfb to accept clients", lambda: subprocess.run(
+            ["xdotool", "getdisplaygeometry"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
         print(f"e2e: Xvfb on :{display}")
 
         showcase = Showcase(program, work)
@@ -164,6 +175,11 @@ def run(program, screenshot_tool, screenshot):
         return 0
     except Failure as failure:
         print(f"e2e FAILED: {failure}", file=sys.stderr)
+        try:
+            with open(os.path.join(work, "xvfb.log")) as f:
+                print("Xvfb said:", f.read()[-2000:], file=sys.stderr)
+        except OSError:
+            pass
         if showcase:
             try:
                 with open(showcase.tree_file) as f:
@@ -174,10 +190,17 @@ def run(program, screenshot_tool, screenshot):
                 print("showcase's standard error:", f.read(), file=sys.stderr)
         return 1
     finally:
+        # Ended politely, so that Xvfb removes its lock and socket and the next server can use them.
         for process in (showcase.process if showcase else None, xvfb):
             if process and process.poll() is None:
-                process.kill()
-                process.wait()
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        if read_end is not None:
+            os.close(read_end)
         shutil.rmtree(work, ignore_errors=True)
 
 
