@@ -1,0 +1,18 @@
+// The runtime messages: the private protocol between the runtime, the application and the controls.
+#pragma once
+#include "pm_types.h"
+
+inline constexpr ULONG WM_GUIDATAINDEX = 0x1001;
+inline constexpr ULONG WM_GUIGETWINDOW = 0x1002;
+inline constexpr ULONG WM_GUIGETPROPERTY = 0x1003;
+inline constexpr ULONG WM_GUISETPROPERTY = 0x1004;
+inline constexpr ULONG WM_GUIWINDOWLOADED = 0x1005;
+inline constexpr ULONG WM_GUIPARENTRESIZED = 0x1006;
+inline constexpr ULONG WM_GUITHREADENDED = 0x1007;
+inline constexpr ULONG WM_GUIQUERYQUIT = 0x1008;
+inline constexpr ULONG WM_GUIQUERYHELP = 0x1009;
+// The picture button's image messages.
+inline constexpr ULONG WM_GUISETIMAGE = 0x100A;
+inline constexpr ULONG WM_GUIQUERYIMAGE = 0x100B;
+inline constexpr ULONG WM_GUISETIMAGEFLAGS = 0x100C;
+inline constexpr ULONG WM_GUIQUERYIMAGEFLAGS = 0x100D;
