@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "screen/pc_keyboard.h"
 #include "screen/sdl_codepage.h"
 #include "screen/sdl_keys.h"
 
@@ -29,17 +30,6 @@ std::optional<MouseButton> ButtonOf(Uint8 sdl) {
     case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
     default: return std::nullopt;
   }
-}
-
-InputEvent KeyEvent(uint8_t scanCode, uint16_t virtualKey, uint8_t character, uint8_t modifiers, bool up) {
-  InputEvent event;
-  event.kind = InputEvent::Kind::Key;
-  event.scanCode = scanCode;
-  event.virtualKey = virtualKey;
-  event.character = character;
-  event.modifiers = modifiers;
-  event.keyUp = up;
-  return event;
 }
 
 // Copies `area` of `source` to `target` (same size or not: what does not fit is left out).
@@ -322,22 +312,21 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& event) {
   const Uint16 mod = event.keysym.mod;
   const bool shift = (mod & KMOD_SHIFT) != 0;
   const SDL_Scancode code = event.keysym.scancode;
-  const PmKey key = TranslateKey(code, shift, (mod & KMOD_NUM) != 0);
+  PmKey key = TranslateKey(code, shift, (mod & KMOD_NUM) != 0);
   if (event.type == SDL_KEYUP) {
-    if (key.scanCode || key.virtualKey || keyCharacters_[code])
-      Push(KeyEvent(key.scanCode, key.virtualKey, keyCharacters_[code], Modifiers(mod), true));
+    key.character = keyCharacters_[code];
+    if (key.scanCode || key.virtualKey || key.character) Push(KeyEvent(key, Modifiers(mod), true));
     keyCharacters_[code] = 0;
     return;
   }
   // Under Ctrl or Alt the desktop types nothing: a character key gives its own character.
-  uint8_t character = key.character;
-  if (!key.virtualKey && (mod & (KMOD_CTRL | KMOD_ALT))) character = CharacterOfKey(event.keysym.sym, shift);
-  if (!key.scanCode && !key.virtualKey && !character) return;  // a key PM has no name for
-  keyCharacters_[code] = character;
-  InputEvent down = KeyEvent(key.scanCode, key.virtualKey, character, Modifiers(mod), false);
-  down.repeat = 1;  // auto-repeat arrives as further presses of a key that is down
-  Push(down);
-  if (!key.virtualKey) awaitingText_ = code;
+  if (!key.virtualKey && (mod & (KMOD_CTRL | KMOD_ALT))) key.character = CharacterOfKey(event.keysym.sym, shift);
+  if (!key.scanCode && !key.virtualKey && !key.character) return;  // a key PM has no name for
+  keyCharacters_[code] = key.character;
+  Push(KeyEvent(key, Modifiers(mod), false));  // auto-repeat: further presses (the window manager marks them)
+  // The text the key types follows in the same batch: a character key's, or the space bar's, which
+  // must not arrive a second time as text of its own.
+  if (!key.virtualKey || key.character >= ' ') awaitingText_ = code;
 }
 
 void SdlBackend::HandleText(const char* utf8) {
@@ -350,9 +339,9 @@ void SdlBackend::HandleText(const char* utf8) {
   }
   // Text that no key of ours typed (composed or pasted by an input method): characters alone.
   for (; used < text.size(); ++used) {
-    const auto character = static_cast<uint8_t>(text[used]);
-    Push(KeyEvent(0, 0, character, 0, false));
-    Push(KeyEvent(0, 0, character, 0, true));
+    const PmKey typed{0, 0, static_cast<uint8_t>(text[used])};
+    Push(KeyEvent(typed, 0, false));
+    Push(KeyEvent(typed, 0, true));
   }
 }
 

@@ -80,7 +80,7 @@ class SdlBackend : public ScreenBackend {
   std::unordered_map<HWND, NativeWindow> windows_;
   std::vector<HWND> stacking_;  // topmost first, as last applied
   std::deque<InputEvent> pending_;
-  // The newest pending event is the press of this character key, waiting for the text it types.
+  // The newest pending event is the press of this key, waiting for the text it types.
   std::optional<SDL_Scancode> awaitingText_;
   uint8_t keyCharacters_[SDL_NUM_SCANCODES] = {};  // what each key that is down typed, for its release
   POINTL pointer_{};

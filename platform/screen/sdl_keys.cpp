@@ -8,41 +8,45 @@
 namespace pm::screen {
 namespace {
 
+// Keys that are the same whatever the modifiers: a virtual key's scan code and character are PM's.
+struct VirtualKeyRow {
+  SDL_Scancode key;
+  uint16_t virtualKey;
+};
+constexpr VirtualKeyRow kVirtualKeys[] = {
+    {SDL_SCANCODE_ESCAPE, VK_ESC},       {SDL_SCANCODE_BACKSPACE, VK_BACKSPACE}, {SDL_SCANCODE_RETURN, VK_NEWLINE},
+    {SDL_SCANCODE_KP_ENTER, VK_ENTER},   {SDL_SCANCODE_SPACE, VK_SPACE},         {SDL_SCANCODE_LSHIFT, VK_SHIFT},
+    {SDL_SCANCODE_LCTRL, VK_CTRL},       {SDL_SCANCODE_RCTRL, VK_CTRL},          {SDL_SCANCODE_LALT, VK_ALT},
+    {SDL_SCANCODE_RALT, VK_ALTGRAF},     {SDL_SCANCODE_CAPSLOCK, VK_CAPSLOCK},   {SDL_SCANCODE_NUMLOCKCLEAR, VK_NUMLOCK},
+    {SDL_SCANCODE_SCROLLLOCK, VK_SCRLLOCK}, {SDL_SCANCODE_PAUSE, VK_PAUSE},      {SDL_SCANCODE_PRINTSCREEN, VK_PRINTSCRN},
+    {SDL_SCANCODE_HOME, VK_HOME},        {SDL_SCANCODE_UP, VK_UP},               {SDL_SCANCODE_PAGEUP, VK_PAGEUP},
+    {SDL_SCANCODE_LEFT, VK_LEFT},        {SDL_SCANCODE_RIGHT, VK_RIGHT},         {SDL_SCANCODE_END, VK_END},
+    {SDL_SCANCODE_DOWN, VK_DOWN},        {SDL_SCANCODE_PAGEDOWN, VK_PAGEDOWN},   {SDL_SCANCODE_INSERT, VK_INSERT},
+    {SDL_SCANCODE_DELETE, VK_DELETE},    {SDL_SCANCODE_F1, VK_F1},               {SDL_SCANCODE_F2, VK_F2},
+    {SDL_SCANCODE_F3, VK_F3},            {SDL_SCANCODE_F4, VK_F4},               {SDL_SCANCODE_F5, VK_F5},
+    {SDL_SCANCODE_F6, VK_F6},            {SDL_SCANCODE_F7, VK_F7},               {SDL_SCANCODE_F8, VK_F8},
+    {SDL_SCANCODE_F9, VK_F9},            {SDL_SCANCODE_F10, VK_F10},             {SDL_SCANCODE_F11, VK_F11},
+    {SDL_SCANCODE_F12, VK_F12},
+};
+
+// The keypad's digit keys: a digit with Num Lock on, a movement key with it off.
+constexpr VirtualKeyRow kKeypad[] = {
+    {SDL_SCANCODE_KP_7, VK_HOME}, {SDL_SCANCODE_KP_8, VK_UP},       {SDL_SCANCODE_KP_9, VK_PAGEUP},
+    {SDL_SCANCODE_KP_4, VK_LEFT}, {SDL_SCANCODE_KP_6, VK_RIGHT},    {SDL_SCANCODE_KP_1, VK_END},
+    {SDL_SCANCODE_KP_2, VK_DOWN}, {SDL_SCANCODE_KP_3, VK_PAGEDOWN}, {SDL_SCANCODE_KP_0, VK_INSERT},
+    {SDL_SCANCODE_KP_PERIOD, VK_DELETE},
+};
+
+// Keys PM knows by their scan code alone (and the right Shift, whose code is its own).
 struct KeyRow {
   SDL_Scancode key;
   PmKey pm;
 };
-
-// Keys that are the same whatever the modifiers. The grey keys of the extended keyboard share their
-// set 1 code with the keypad key of the same meaning (the E0 prefix is not part of a PM scan code).
-constexpr KeyRow kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, {0x01, VK_ESC, 0x1B}},       {SDL_SCANCODE_BACKSPACE, {0x0E, VK_BACKSPACE, 0x08}},
-    {SDL_SCANCODE_RETURN, {0x1C, VK_NEWLINE, '\r'}},   {SDL_SCANCODE_KP_ENTER, {0x1C, VK_ENTER, '\r'}},
-    {SDL_SCANCODE_SPACE, {0x39, VK_SPACE, ' '}},       {SDL_SCANCODE_LSHIFT, {0x2A, VK_SHIFT, 0}},
-    {SDL_SCANCODE_RSHIFT, {0x36, VK_SHIFT, 0}},        {SDL_SCANCODE_LCTRL, {0x1D, VK_CTRL, 0}},
-    {SDL_SCANCODE_RCTRL, {0x1D, VK_CTRL, 0}},          {SDL_SCANCODE_LALT, {0x38, VK_ALT, 0}},
-    {SDL_SCANCODE_RALT, {0x38, VK_ALTGRAF, 0}},        {SDL_SCANCODE_CAPSLOCK, {0x3A, VK_CAPSLOCK, 0}},
-    {SDL_SCANCODE_NUMLOCKCLEAR, {0x45, VK_NUMLOCK, 0}}, {SDL_SCANCODE_SCROLLLOCK, {0x46, VK_SCRLLOCK, 0}},
-    {SDL_SCANCODE_PAUSE, {0x45, VK_PAUSE, 0}},         {SDL_SCANCODE_PRINTSCREEN, {0x37, VK_PRINTSCRN, 0}},
-    {SDL_SCANCODE_HOME, {0x47, VK_HOME, 0}},           {SDL_SCANCODE_UP, {0x48, VK_UP, 0}},
-    {SDL_SCANCODE_PAGEUP, {0x49, VK_PAGEUP, 0}},       {SDL_SCANCODE_LEFT, {0x4B, VK_LEFT, 0}},
-    {SDL_SCANCODE_RIGHT, {0x4D, VK_RIGHT, 0}},         {SDL_SCANCODE_END, {0x4F, VK_END, 0}},
-    {SDL_SCANCODE_DOWN, {0x50, VK_DOWN, 0}},           {SDL_SCANCODE_PAGEDOWN, {0x51, VK_PAGEDOWN, 0}},
-    {SDL_SCANCODE_INSERT, {0x52, VK_INSERT, 0}},       {SDL_SCANCODE_DELETE, {0x53, VK_DELETE, 0}},
-    {SDL_SCANCODE_F11, {0x57, VK_F11, 0}},             {SDL_SCANCODE_F12, {0x58, VK_F12, 0}},
-    {SDL_SCANCODE_KP_DIVIDE, {0x35, 0, 0}},            {SDL_SCANCODE_KP_MULTIPLY, {0x37, 0, 0}},
-    {SDL_SCANCODE_KP_MINUS, {0x4A, 0, 0}},             {SDL_SCANCODE_KP_PLUS, {0x4E, 0, 0}},
-    {SDL_SCANCODE_NONUSBACKSLASH, {0x56, 0, 0}},       {SDL_SCANCODE_NONUSHASH, {0x2B, 0, 0}},
-};
-
-// The keypad's digit keys: a digit with Num Lock on, a movement key with it off.
-constexpr KeyRow kKeypad[] = {
-    {SDL_SCANCODE_KP_7, {0x47, VK_HOME, 0}},   {SDL_SCANCODE_KP_8, {0x48, VK_UP, 0}},
-    {SDL_SCANCODE_KP_9, {0x49, VK_PAGEUP, 0}}, {SDL_SCANCODE_KP_4, {0x4B, VK_LEFT, 0}},
-    {SDL_SCANCODE_KP_5, {0x4C, 0, 0}},         {SDL_SCANCODE_KP_6, {0x4D, VK_RIGHT, 0}},
-    {SDL_SCANCODE_KP_1, {0x4F, VK_END, 0}},    {SDL_SCANCODE_KP_2, {0x50, VK_DOWN, 0}},
-    {SDL_SCANCODE_KP_3, {0x51, VK_PAGEDOWN, 0}}, {SDL_SCANCODE_KP_0, {0x52, VK_INSERT, 0}},
-    {SDL_SCANCODE_KP_PERIOD, {0x53, VK_DELETE, 0}},
+constexpr KeyRow kScanCodeKeys[] = {
+    {SDL_SCANCODE_RSHIFT, {0x36, VK_SHIFT, 0}},   {SDL_SCANCODE_KP_5, {0x4C, 0, 0}},
+    {SDL_SCANCODE_KP_DIVIDE, {0x35, 0, 0}},       {SDL_SCANCODE_KP_MULTIPLY, {0x37, 0, 0}},
+    {SDL_SCANCODE_KP_MINUS, {0x4A, 0, 0}},        {SDL_SCANCODE_KP_PLUS, {0x4E, 0, 0}},
+    {SDL_SCANCODE_NONUSBACKSLASH, {0x56, 0, 0}},  {SDL_SCANCODE_NONUSHASH, {0x2B, 0, 0}},
 };
 
 // Set 1 codes of the letters A to Z, and of the character keys from 1 to / in SDL's order.
@@ -57,29 +61,28 @@ constexpr CodeRange kRanges[] = {
     {SDL_SCANCODE_1, SDL_SCANCODE_0, 0x02},           {SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS, 0x0C},
     {SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 0x1A}, {SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_BACKSLASH, 0x2B},
     {SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_GRAVE, 0x27}, {SDL_SCANCODE_COMMA, SDL_SCANCODE_SLASH, 0x33},
-    {SDL_SCANCODE_F1, SDL_SCANCODE_F10, 0x3B},
 };
 
-const PmKey* Find(const KeyRow* rows, size_t count, SDL_Scancode key) {
-  for (size_t i = 0; i < count; ++i)
-    if (rows[i].key == key) return &rows[i].pm;
+template <typename Row, size_t count>
+const Row* Find(const Row (&rows)[count], SDL_Scancode key) {
+  for (const Row& row : rows)
+    if (row.key == key) return &row;
   return nullptr;
 }
 
 }  // namespace
 
 PmKey TranslateKey(SDL_Scancode key, bool shift, bool numLock) {
-  if (key == SDL_SCANCODE_TAB) return {0x0F, static_cast<uint16_t>(shift ? VK_BACKTAB : VK_TAB), '\t'};
-  if (const PmKey* found = Find(kKeys, std::size(kKeys), key)) return *found;
-  if (const PmKey* found = Find(kKeypad, std::size(kKeypad), key))
-    return numLock && !shift ? PmKey{found->scanCode, 0, 0} : *found;
-  if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return {kLetters[key - SDL_SCANCODE_A], 0, 0};
-  for (const CodeRange& range : kRanges) {
-    if (key < range.first || key > range.last) continue;
-    const auto code = static_cast<uint8_t>(range.firstCode + (key - range.first));
-    if (range.first == SDL_SCANCODE_F1) return {code, static_cast<uint16_t>(VK_F1 + (key - range.first)), 0};
-    return {code, 0, 0};
+  if (key == SDL_SCANCODE_TAB) return KeyOfVirtualKey(shift ? VK_BACKTAB : VK_TAB);
+  if (const VirtualKeyRow* found = Find(kVirtualKeys, key)) return KeyOfVirtualKey(found->virtualKey);
+  if (const VirtualKeyRow* found = Find(kKeypad, key)) {
+    const PmKey movement = KeyOfVirtualKey(found->virtualKey);
+    return numLock && !shift ? PmKey{movement.scanCode, 0, 0} : movement;
   }
+  if (const KeyRow* found = Find(kScanCodeKeys, key)) return found->pm;
+  if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return {kLetters[key - SDL_SCANCODE_A], 0, 0};
+  for (const CodeRange& range : kRanges)
+    if (key >= range.first && key <= range.last) return {static_cast<uint8_t>(range.firstCode + (key - range.first)), 0, 0};
   return {};
 }
 

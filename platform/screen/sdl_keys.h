@@ -5,13 +5,9 @@
 
 #include <cstdint>
 
-namespace pm::screen {
+#include "screen/pc_keyboard.h"
 
-struct PmKey {
-  uint8_t scanCode = 0;     // 0: the key has no PC scan code
-  uint16_t virtualKey = 0;  // VK_*, 0 for a character key
-  uint8_t character = 0;    // what the key types by itself (Enter, Tab, Esc, ...), 0 otherwise
-};
+namespace pm::screen {
 
 // `numLock`: the numeric keypad types digits (character keys) instead of moving (virtual keys).
 PmKey TranslateKey(SDL_Scancode scanCode, bool shift, bool numLock);

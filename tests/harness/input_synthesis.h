@@ -20,7 +20,8 @@ void InjectDrag(HeadlessBackend& backend, POINTL from, POINTL to, MouseButton bu
 
 // Each byte (code page 437) as a key stroke; '\n' is the new-line key, '\t' tab, '\b' backspace.
 void InjectText(HeadlessBackend& backend, std::string_view text);
-// A virtual key (VK_*) with modifiers (screen::KeyModifier bits).
+// A virtual key (VK_*) with modifiers (screen::KeyModifier bits). A key that types a character
+// (Enter, Tab, the space bar, ...) gives it also under Ctrl or Alt, as on the real screen.
 void InjectVirtualKey(HeadlessBackend& backend, USHORT virtualKey, uint8_t modifiers = 0);
 // A character key with modifiers, such as Alt+F or Ctrl+C.
 void InjectCharacterKey(HeadlessBackend& backend, char character, uint8_t modifiers);
