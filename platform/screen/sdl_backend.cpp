@@ -323,7 +323,7 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& event) {
   if (!key.virtualKey && (mod & (KMOD_CTRL | KMOD_ALT))) key.character = CharacterOfKey(event.keysym.sym, shift);
   if (!key.scanCode && !key.virtualKey && !key.character) return;  // a key PM has no name for
   keyCharacters_[code] = key.character;
-  Push(KeyEvent(key, Modifiers(mod), false));  // auto-repeat: further presses (the window manager marks them)
+  Push(KeyEvent(key, Modifiers(mod), false));  // an auto-repeat too: the window manager adds KC_PREVDOWN
   // The text the key types follows in the same batch: a character key's, or the space bar's, which
   // must not arrive a second time as text of its own.
   if (!key.virtualKey || key.character >= ' ') awaitingText_ = code;

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "input_synthesis.h"
+#include "message_recorder.h"
 #include "pm_win.h"
+#include "screen/headless_backend.h"
 #include "screen/sdl_backend.h"
 #include "win/platform_instance.h"
 
@@ -149,6 +153,49 @@ TEST_F(PlatformSdlKeyboard, TextOfALaterBatchBelongsToNoKey) {
             (std::vector<Key>{DownKey(0, 0, 'a'), UpKey(0, 0, 'a'), UpKey(0x1E, 0, 0)}));
 }
 
+// The harness's typing is the screen's: the same key events for the same keys (the modifier keys
+// the harness presses around a key are left out).
+TEST_F(PlatformSdlKeyboard, TheTestHarnessTypesAsTheScreenDoes) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessBackend&)> type;
+    std::vector<SdlInput> inputs;
+  };
+  const auto virtualKey = [](USHORT vk, uint8_t modifiers = 0) {
+    return [=](HeadlessBackend& headless) { harness::InjectVirtualKey(headless, vk, modifiers); };
+  };
+  const auto stroke = [](SDL_Scancode key, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    return std::vector<SdlInput>{Down(key, sym, mod), Up(key, sym, mod)};
+  };
+  const Case cases[] = {
+      {"space", virtualKey(VK_SPACE), {Down(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "), Up(SDL_SCANCODE_SPACE, SDLK_SPACE)}},
+      {"Ctrl+Space", virtualKey(VK_SPACE, ModCtrl), stroke(SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_LCTRL)},
+      {"Enter", virtualKey(VK_NEWLINE), stroke(SDL_SCANCODE_RETURN, SDLK_RETURN)},
+      {"keypad Enter", virtualKey(VK_ENTER), stroke(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER)},
+      {"Shift+Tab", virtualKey(VK_BACKTAB, ModShift), stroke(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT)},
+      {"Esc", virtualKey(VK_ESC), stroke(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)},
+      {"Backspace", virtualKey(VK_BACKSPACE), stroke(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)},
+      {"Delete", virtualKey(VK_DELETE), stroke(SDL_SCANCODE_DELETE, SDLK_DELETE)},
+      {"Alt+F4", virtualKey(VK_F4, ModAlt), stroke(SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT)},
+      {"F10", virtualKey(VK_F10), stroke(SDL_SCANCODE_F10, SDLK_F10)},
+      {"Alt+F", [](HeadlessBackend& headless) { harness::InjectCharacterKey(headless, 'f', ModAlt); },
+       stroke(SDL_SCANCODE_F, SDLK_f, KMOD_LALT)},
+      {"!", [](HeadlessBackend& headless) { harness::InjectText(headless, "!"); },
+       {Down(SDL_SCANCODE_1, SDLK_1, KMOD_LSHIFT), Text("!"), Up(SDL_SCANCODE_1, SDLK_1, KMOD_LSHIFT)}},
+  };
+  for (const Case& c : cases) {
+    HeadlessBackend headless;
+    c.type(headless);
+    std::vector<Key> typed;
+    InputEvent event;
+    while (headless.NextInput(event)) {
+      const bool modifierKey = event.virtualKey == VK_SHIFT || event.virtualKey == VK_CTRL || event.virtualKey == VK_ALT;
+      if (!modifierKey) typed.push_back({event.scanCode, event.virtualKey, event.character, event.modifiers, event.keyUp});
+    }
+    EXPECT_EQ(typed, KeysOf(c.inputs)) << c.name;
+  }
+}
+
 // A window with the focus gets one WM_CHAR per press, repeat and release of the space bar, each
 // with both the character and the virtual key; the repeats are marked as presses of a key that is
 // down.
@@ -156,17 +203,12 @@ TEST_F(PlatformSdlKeyboard, HeldSpaceBarGivesOneMessagePerRepeatToTheFocusWindow
   PlatformStart(backend());
   const HAB hab = WinInitialize(0);
   const HMQ hmq = WinCreateMsgQueue(hab, 0);
-  static std::vector<QMSG>* received;
-  std::vector<QMSG> messages;
-  received = &messages;
-  const auto record = [](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
-    if (msg == WM_CHAR) received->push_back({hwnd, msg, mp1, mp2, 0, {}, 0});
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  };
-  ASSERT_TRUE(WinRegisterClass(hab, "KeyProbe", record, 0, 0));
+  ASSERT_TRUE(WinRegisterClass(hab, "KeyProbe", WinDefWindowProc, 0, 0));
   const HWND window = WinCreateWindow(HWND_DESKTOP, "KeyProbe", "", WS_VISIBLE, 10, 10, 100, 50, 0, HWND_TOP, 1,
                                       nullptr, nullptr);
   ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, window));
+  harness::MessageRecorder recorder;
+  recorder.Watch(window);
 
   for (const SdlInput& input : {Down(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "), Repeat(SDL_SCANCODE_SPACE, SDLK_SPACE),
                                 Text(" "), Repeat(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "),
@@ -174,18 +216,20 @@ TEST_F(PlatformSdlKeyboard, HeldSpaceBarGivesOneMessagePerRepeatToTheFocusWindow
     PushToSdl(input);
   QMSG qmsg;
   while (WinPeekMsg(hab, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &qmsg);
+  std::vector<harness::RecordedMessage> messages;
+  for (const harness::RecordedMessage& message : recorder.messages())
+    if (message.msg == WM_CHAR) messages.push_back(message);
 
   constexpr USHORT kBoth = KC_CHAR | KC_VIRTUALKEY | KC_SCANCODE;
   const USHORT expectedFlags[] = {kBoth, kBoth | KC_PREVDOWN, kBoth | KC_PREVDOWN, kBoth | KC_KEYUP | KC_PREVDOWN};
   ASSERT_EQ(messages.size(), std::size(expectedFlags));
   for (size_t i = 0; i < messages.size(); ++i) {
-    const QMSG& message = messages[i];
-    EXPECT_EQ(message.hwnd, window);
-    EXPECT_EQ(SHORT1FROMMP(message.mp1) & ~KC_LONEKEY, expectedFlags[i]) << "message " << i;
-    EXPECT_EQ(CHAR3FROMMP(message.mp1), 1) << "repeat count of message " << i;
-    EXPECT_EQ(CHAR4FROMMP(message.mp1), 0x39) << "scan code of message " << i;
-    EXPECT_EQ(SHORT1FROMMP(message.mp2), ' ') << "message " << i;
-    EXPECT_EQ(SHORT2FROMMP(message.mp2), VK_SPACE) << "message " << i;
+    const MPARAM mp1 = reinterpret_cast<MPARAM>(messages[i].mp1), mp2 = reinterpret_cast<MPARAM>(messages[i].mp2);
+    EXPECT_EQ(SHORT1FROMMP(mp1) & ~KC_LONEKEY, expectedFlags[i]) << "message " << i;
+    EXPECT_EQ(CHAR3FROMMP(mp1), 1) << "repeat count of message " << i;
+    EXPECT_EQ(CHAR4FROMMP(mp1), 0x39) << "scan code of message " << i;
+    EXPECT_EQ(SHORT1FROMMP(mp2), ' ') << "message " << i;
+    EXPECT_EQ(SHORT2FROMMP(mp2), VK_SPACE) << "message " << i;
   }
   WinDestroyWindow(window);
   WinDestroyMsgQueue(hmq);
