@@ -65,6 +65,9 @@ std::ostream& operator<<(std::ostream& out, const Key& key) {
              << ", char 0x" << int{key.character} << ", mods " << int{key.modifiers} << std::dec << '}';
 }
 
+Key KeyOf(const InputEvent& event) {
+  return {event.scanCode, event.virtualKey, event.character, event.modifiers, event.keyUp};
+}
 Key DownKey(uint8_t scanCode, uint16_t virtualKey, uint8_t character, uint8_t modifiers = 0) {
   return {scanCode, virtualKey, character, modifiers, false};
 }
@@ -92,7 +95,7 @@ class PlatformSdlKeyboard : public ::testing::Test {
     while (backend().NextInput(event)) {
       if (event.kind != InputEvent::Kind::Key) continue;
       EXPECT_EQ(event.repeat, 1);
-      keys.push_back({event.scanCode, event.virtualKey, event.character, event.modifiers, event.keyUp});
+      keys.push_back(KeyOf(event));
     }
     return keys;
   }
@@ -190,7 +193,7 @@ TEST_F(PlatformSdlKeyboard, TheTestHarnessTypesAsTheScreenDoes) {
     InputEvent event;
     while (headless.NextInput(event)) {
       const bool modifierKey = event.virtualKey == VK_SHIFT || event.virtualKey == VK_CTRL || event.virtualKey == VK_ALT;
-      if (!modifierKey) typed.push_back({event.scanCode, event.virtualKey, event.character, event.modifiers, event.keyUp});
+      if (!modifierKey) typed.push_back(KeyOf(event));
     }
     EXPECT_EQ(typed, KeysOf(c.inputs)) << c.name;
   }
