@@ -174,12 +174,12 @@ void FormatFrame(HWND frame) {
 
 MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) {
-    const MRESULT answer = win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+    const MRESULT answer = win::TextWindowProc(hwnd, msg, mp1, mp2);
     OnCreate(hwnd, mp1, mp2);
     return answer;
   }
   FrameState* state = FrameStateOf(hwnd);
-  if (!state) return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+  if (!state) return win::TextWindowProc(hwnd, msg, mp1, mp2);
   const HWND client = WinWindowFromID(hwnd, FID_CLIENT);
   switch (msg) {
     case WM_DESTROY:
@@ -189,13 +189,13 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       PaintFrame(hwnd, state->active);
       return nullptr;
     case WM_WINDOWPOSCHANGED: {
-      const MRESULT answer = win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+      const MRESULT answer = win::TextWindowProc(hwnd, msg, mp1, mp2);
       const auto* swp = static_cast<const SWP*>(PVOIDFROMMP(mp1));
       if (swp && (swp->fl & SWP_SIZE)) FormatFrame(hwnd);
       return answer;
     }
     case WM_SETWINDOWPARAMS: {
-      const MRESULT answer = win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+      const MRESULT answer = win::TextWindowProc(hwnd, msg, mp1, mp2);
       CopyTextToTitleBar(hwnd);
       return answer;
     }
@@ -267,7 +267,7 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     default:
       break;
   }
-  return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+  return win::TextWindowProc(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace pm::ctl
