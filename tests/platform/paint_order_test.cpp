@@ -153,30 +153,26 @@ TEST_F(PlatformPaintOrderQueueTest, ParentsPaintFirstAndAParentThatPaintsOverACl
   const HWND inner = Create(clipping, 10, 10, 50, 50);
   driver().RunUntilIdle();
 
-  // Invalidated innermost first.
+  // Dispatches every waiting WM_PAINT, the first taken with a window filter; the windows in order.
+  const auto paintAll = [&](HWND firstFilter) {
+    std::vector<HWND> painted;
+    QMSG qmsg;
+    for (HWND filter = firstFilter; WinPeekMsg(hab(), &qmsg, filter, WM_PAINT, WM_PAINT, PM_REMOVE); filter = 0) {
+      painted.push_back(qmsg.hwnd);
+      WinDispatchMsg(hab(), &qmsg);
+    }
+    return painted;
+  };
+
+  // Invalidated innermost first. A filter keeps the choice inside the filtered window: its parent waits.
   WinInvalidateRect(inner, nullptr, FALSE);
   WinInvalidateRect(clipping, nullptr, FALSE);
   WinInvalidateRect(top, nullptr, FALSE);
-  std::vector<HWND> painted;
-  QMSG qmsg;
-  // A window filter keeps the choice inside the filtered window: its parent waits.
-  ASSERT_TRUE(WinPeekMsg(hab(), &qmsg, clipping, WM_PAINT, WM_PAINT, PM_REMOVE));
-  painted.push_back(qmsg.hwnd);
-  WinDispatchMsg(hab(), &qmsg);
-  while (WinPeekMsg(hab(), &qmsg, 0, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-    painted.push_back(qmsg.hwnd);
-    WinDispatchMsg(hab(), &qmsg);
-  }
-  EXPECT_EQ(painted, (std::vector<HWND>{clipping, top, inner}));
+  EXPECT_EQ(paintAll(clipping), (std::vector<HWND>{clipping, top, inner}));
 
   // The top window paints over both, so both repaint, after it.
   WinInvalidateRect(top, nullptr, FALSE);
-  painted.clear();
-  while (WinPeekMsg(hab(), &qmsg, 0, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-    painted.push_back(qmsg.hwnd);
-    WinDispatchMsg(hab(), &qmsg);
-  }
-  EXPECT_EQ(painted, (std::vector<HWND>{top, clipping, inner}));
+  EXPECT_EQ(paintAll(0), (std::vector<HWND>{top, clipping, inner}));
 }
 
 }  // namespace
