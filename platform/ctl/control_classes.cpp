@@ -1,5 +1,5 @@
 // One line per predefined class. A class whose control is not built yet runs the window manager's
-// placeholder procedure, which keeps the window text and leaves the rest to WinDefWindowProc.
+// text procedure, which keeps the window text and leaves the rest to WinDefWindowProc.
 #include "ctl/control_classes.h"
 #include "ctl/control_procedures.h"
 
@@ -8,7 +8,7 @@
 namespace pm::ctl {
 namespace {
 
-using win::PlaceholderControlProc;
+using win::TextWindowProc;
 
 // Every predefined class has the QWL_USER word, pointer-sized on this host.
 constexpr ULONG kWindowData = sizeof(void*);
@@ -24,7 +24,7 @@ const PredefinedClass kClasses[] = {
     {WC_SCROLLBAR, ScrollBarProc, CS_PUBLIC, kWindowData},
     {WC_TITLEBAR, TitleBarProc, CS_PUBLIC, kWindowData},
     {WC_MLE, MleProc, CS_PUBLIC, kWindowData},
-    {WC_SPINBUTTON, PlaceholderControlProc, CS_PUBLIC, kWindowData},
+    {WC_SPINBUTTON, TextWindowProc, CS_PUBLIC, kWindowData},
 };
 
 }  // namespace

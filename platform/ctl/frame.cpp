@@ -6,10 +6,10 @@
 #include "ctl/control_procedures.h"
 #include "ctl/frame_controls.h"
 #include "ctl/frame_layout.h"
+#include "ctl/frame_paint.h"
 #include "ctl/frame_state.h"
 #include "ctl/frame_track.h"
 #include "pm_frame.h"
-#include "pm_gpi.h"
 #include "pm_menu.h"
 #include "pm_pointer.h"
 #include "win/window_text.h"
@@ -81,29 +81,6 @@ MRESULT OnCalcFrameRect(HWND frame, RECTL* rect, bool fromFrame) {
   return MRFROMLONG(rect->xLeft < rect->xRight && rect->yBottom < rect->yTop);
 }
 
-void Paint(HWND frame, const FrameState& state) {
-  const HPS hps = WinBeginPaint(frame, 0, nullptr);
-  if (!hps) return;
-  RECTL r{};
-  WinQueryWindowRect(frame, &r);
-  WinFillRect(hps, &r, SYSCLR_DIALOGBACKGROUND);
-  const SIZEL border = FrameBorderSize(WinQueryWindowULong(frame, QWL_STYLE));
-  if (border.cx > 0 || border.cy > 0) {
-    const LONG colour = state.active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER;
-    const RECTL sides[] = {{r.xLeft, r.yBottom, r.xRight, r.yBottom + border.cy},
-                           {r.xLeft, r.yTop - border.cy, r.xRight, r.yTop},
-                           {r.xLeft, r.yBottom, r.xLeft + border.cx, r.yTop},
-                           {r.xRight - border.cx, r.yBottom, r.xRight, r.yTop}};
-    for (const RECTL& side : sides) WinFillRect(hps, &side, colour);
-    // The raised outer edge: light on the left and top, dark on the right and bottom.
-    const RECTL edges[] = {{r.xLeft, r.yTop - 1, r.xRight, r.yTop}, {r.xLeft, r.yBottom, r.xLeft + 1, r.yTop}};
-    for (const RECTL& edge : edges) WinFillRect(hps, &edge, SYSCLR_BUTTONLIGHT);
-    const RECTL shades[] = {{r.xLeft, r.yBottom, r.xRight, r.yBottom + 1}, {r.xRight - 1, r.yBottom, r.xRight, r.yTop}};
-    for (const RECTL& shade : shades) WinFillRect(hps, &shade, SYSCLR_BUTTONDARK);
-  }
-  WinEndPaint(hps);
-}
-
 MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
   switch (SHORT1FROMMP(mp1)) {
     case SC_CLOSE: {
@@ -157,7 +134,7 @@ bool OnChar(HWND frame, MPARAM mp1, MPARAM mp2) {
 void OnActivate(HWND frame, FrameState& state, bool active) {
   state.active = active;
   if (const HWND title = WinWindowFromID(frame, FID_TITLEBAR)) WinSendMsg(title, TBM_SETHILITE, MPFROMSHORT(active), MPVOID);
-  WinInvalidateRect(frame, nullptr, FALSE);
+  InvalidateFrameBorder(frame);
 }
 
 // The system menu offers what the frame's state allows.
@@ -197,28 +174,28 @@ void FormatFrame(HWND frame) {
 
 MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) {
-    const MRESULT answer = win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+    const MRESULT answer = win::TextWindowProc(hwnd, msg, mp1, mp2);
     OnCreate(hwnd, mp1, mp2);
     return answer;
   }
   FrameState* state = FrameStateOf(hwnd);
-  if (!state) return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+  if (!state) return win::TextWindowProc(hwnd, msg, mp1, mp2);
   const HWND client = WinWindowFromID(hwnd, FID_CLIENT);
   switch (msg) {
     case WM_DESTROY:
       OnDestroy(hwnd, state);
       break;
     case WM_PAINT:
-      Paint(hwnd, *state);
+      PaintFrame(hwnd, state->active);
       return nullptr;
     case WM_WINDOWPOSCHANGED: {
-      const MRESULT answer = win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+      const MRESULT answer = win::TextWindowProc(hwnd, msg, mp1, mp2);
       const auto* swp = static_cast<const SWP*>(PVOIDFROMMP(mp1));
       if (swp && (swp->fl & SWP_SIZE)) FormatFrame(hwnd);
       return answer;
     }
     case WM_SETWINDOWPARAMS: {
-      const MRESULT answer = win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+      const MRESULT answer = win::TextWindowProc(hwnd, msg, mp1, mp2);
       CopyTextToTitleBar(hwnd);
       return answer;
     }
@@ -290,7 +267,7 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     default:
       break;
   }
-  return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+  return win::TextWindowProc(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace pm::ctl

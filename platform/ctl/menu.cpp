@@ -54,14 +54,14 @@ MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE:
       WinSetWindowPtr(hwnd, QWL_USER, new MenuState);
-      return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+      return win::TextWindowProc(hwnd, msg, mp1, mp2);
     case WM_DESTROY:
       DestroyMenuState(hwnd);
-      return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+      return win::TextWindowProc(hwnd, msg, mp1, mp2);
     default:
       break;
   }
-  if (!state) return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+  if (!state) return win::TextWindowProc(hwnd, msg, mp1, mp2);
   if (auto answer = HandleMenuItemMessage(hwnd, *state, msg, mp1, mp2)) return *answer;
   switch (msg) {
     case WM_PAINT:
@@ -80,7 +80,7 @@ MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       RunMenuSession(hwnd, -1, SHORT1FROMMP(mp1) != 0, false);
       return MRFROMLONG(TRUE);
     default:
-      return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+      return win::TextWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -8,7 +8,6 @@
 #include "win/platform_state.h"
 
 namespace pm::ctl {
-namespace {
 
 struct MenuSession {
   HWND root = 0;
@@ -21,29 +20,37 @@ struct MenuSession {
   bool buttonDown = false;
 };
 
-MenuSession* g_session = nullptr;
+namespace {
+
+// Menu mode belongs to the running platform: its session is kept in the platform's state.
+MenuSession* RunningSession() {
+  const win::PlatformState* platform = win::Current();
+  return platform ? platform->menuSession : nullptr;
+}
+// Only while menu mode runs.
+MenuSession& Session() { return *RunningSession(); }
 
 USHORT IdOf(HWND menu) { return WinQueryWindowUShort(menu, QWS_ID); }
 
 void Select(size_t level, int index) {
-  const HWND menu = g_session->chain[level];
+  const HWND menu = Session().chain[level];
   MenuState* state = MenuStateOf(menu);
   if (!state || state->selected == index) return;
   state->selected = index;
   WinInvalidateRect(menu, nullptr, FALSE);
   if (index >= 0)
-    WinSendMsg(g_session->owner, WM_MENUSELECT, MPFROM2SHORT(state->entries[index].item.id, FALSE),
+    WinSendMsg(Session().owner, WM_MENUSELECT, MPFROM2SHORT(state->entries[index].item.id, FALSE),
                MPFROMHWND(menu));
 }
 
 // Closes the pull-downs above `level`, innermost first.
 void CloseAbove(size_t level) {
-  while (g_session->chain.size() > level + 1) {
-    const HWND menu = g_session->chain.back();
-    g_session->chain.pop_back();
+  while (Session().chain.size() > level + 1) {
+    const HWND menu = Session().chain.back();
+    Session().chain.pop_back();
     if (MenuState* state = MenuStateOf(menu)) state->selected = -1;
     WinShowWindow(menu, FALSE);
-    WinSendMsg(g_session->owner, WM_MENUEND, MPFROMSHORT(IdOf(menu)), MPFROMHWND(menu));
+    WinSendMsg(Session().owner, WM_MENUEND, MPFROMSHORT(IdOf(menu)), MPFROMHWND(menu));
   }
 }
 
@@ -60,13 +67,13 @@ int NextSelectable(const MenuState& state, int from, int step) {
 // right of a pull-down item.
 void OpenSubmenu(size_t level, bool selectFirst) {
   CloseAbove(level);
-  const HWND parent = g_session->chain[level];
+  const HWND parent = Session().chain[level];
   const MenuState* state = MenuStateOf(parent);
   if (!state || state->selected < 0) return;
   const HWND submenu = state->entries[state->selected].item.hwndSubMenu;
   MenuState* subState = MenuStateOf(submenu);
   if (!subState) return;
-  WinSendMsg(g_session->owner, WM_INITMENU, MPFROMSHORT(IdOf(submenu)), MPFROMHWND(submenu));
+  WinSendMsg(Session().owner, WM_INITMENU, MPFROMSHORT(IdOf(submenu)), MPFROMHWND(submenu));
   const RECTL item = MenuItemRects(parent, *state)[state->selected];
   POINTL corner = IsMenuRow(parent) ? POINTL{item.xLeft, item.yBottom} : POINTL{item.xRight, item.yTop};
   WinMapWindowPoints(parent, HWND_DESKTOP, &corner, 1);
@@ -74,13 +81,13 @@ void OpenSubmenu(size_t level, bool selectFirst) {
   subState->selected = -1;
   WinSetWindowPos(submenu, HWND_TOP, corner.x, corner.y - size.cy, size.cx, size.cy,
                   SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ZORDER);
-  g_session->chain.push_back(submenu);
+  Session().chain.push_back(submenu);
   if (selectFirst) Select(level + 1, NextSelectable(*subState, -1, 1));
 }
 
 // Highlights item `index` of chain[level]; an item with a pull-down opens it, another is chosen.
 void Choose(size_t level, int index, bool byMouse) {
-  const HWND menu = g_session->chain[level];
+  const HWND menu = Session().chain[level];
   const MenuState* state = MenuStateOf(menu);
   if (!state || index < 0) return;
   const MenuEntry& entry = state->entries[index];
@@ -90,10 +97,10 @@ void Choose(size_t level, int index, bool byMouse) {
     OpenSubmenu(level, !byMouse);
     return;
   }
-  g_session->chosenMenu = menu;
-  g_session->chosenIndex = index;
-  g_session->chosenByMouse = byMouse;
-  g_session->done = true;
+  Session().chosenMenu = menu;
+  Session().chosenIndex = index;
+  Session().chosenByMouse = byMouse;
+  Session().done = true;
 }
 
 struct Hit {
@@ -103,10 +110,10 @@ struct Hit {
 
 // The innermost open menu under a point of the root's window coordinates.
 std::optional<Hit> HitTest(POINTL point) {
-  for (size_t level = g_session->chain.size(); level-- > 0;) {
-    const HWND menu = g_session->chain[level];
+  for (size_t level = Session().chain.size(); level-- > 0;) {
+    const HWND menu = Session().chain[level];
     POINTL local = point;
-    WinMapWindowPoints(g_session->root, menu, &local, 1);
+    WinMapWindowPoints(Session().root, menu, &local, 1);
     RECTL bounds{};
     WinQueryWindowRect(menu, &bounds);
     if (local.x < bounds.xLeft || local.x >= bounds.xRight || local.y < bounds.yBottom || local.y >= bounds.yTop)
@@ -119,16 +126,16 @@ std::optional<Hit> HitTest(POINTL point) {
 void OnMouse(ULONG msg, MPARAM mp1) {
   const POINTL point{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
   const std::optional<Hit> hit = HitTest(point);
-  if (msg == WM_BUTTON1DOWN) g_session->buttonDown = true;
-  if (msg == WM_BUTTON1UP) g_session->buttonDown = false;
-  const bool buttonDown = g_session->buttonDown;
+  if (msg == WM_BUTTON1DOWN) Session().buttonDown = true;
+  if (msg == WM_BUTTON1UP) Session().buttonDown = false;
+  const bool buttonDown = Session().buttonDown;
   switch (msg) {
     case WM_MOUSEMOVE: {
       // The highlight follows the pointer while a button is down or a pull-down is open.
-      if (!hit || hit->index < 0 || (!buttonDown && g_session->chain.size() < 2)) return;
-      const MenuState* state = MenuStateOf(g_session->chain[hit->level]);
+      if (!hit || hit->index < 0 || (!buttonDown && Session().chain.size() < 2)) return;
+      const MenuState* state = MenuStateOf(Session().chain[hit->level]);
       if (state->selected == hit->index || !IsSelectable(state->entries[hit->index])) return;
-      const bool reopen = g_session->chain.size() > hit->level + 1;
+      const bool reopen = Session().chain.size() > hit->level + 1;
       CloseAbove(hit->level);
       Select(hit->level, hit->index);
       if (reopen && state->entries[hit->index].item.hwndSubMenu) OpenSubmenu(hit->level, false);
@@ -136,18 +143,18 @@ void OnMouse(ULONG msg, MPARAM mp1) {
     }
     case WM_BUTTON1DOWN:
       if (!hit) {
-        g_session->done = true;  // a click outside every menu leaves menu mode
+        Session().done = true;  // a click outside every menu leaves menu mode
         return;
       }
       if (hit->index < 0) return;
-      if (MenuStateOf(g_session->chain[hit->level])->entries[hit->index].item.hwndSubMenu)
+      if (MenuStateOf(Session().chain[hit->level])->entries[hit->index].item.hwndSubMenu)
         Choose(hit->level, hit->index, true);
       else
         Select(hit->level, hit->index);
       return;
     case WM_BUTTON1UP: {
       if (!hit || hit->index < 0) return;
-      const MenuEntry& entry = MenuStateOf(g_session->chain[hit->level])->entries[hit->index];
+      const MenuEntry& entry = MenuStateOf(Session().chain[hit->level])->entries[hit->index];
       if (!entry.item.hwndSubMenu && IsSelectable(entry)) Choose(hit->level, hit->index, true);
       return;
     }
@@ -160,20 +167,20 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
   const USHORT flags = SHORT1FROMMP(mp1);
   const USHORT virtualKey = (flags & KC_VIRTUALKEY) ? SHORT2FROMMP(mp2) : 0;
   if (flags & KC_KEYUP) {
-    if (virtualKey == VK_ALT && (flags & KC_LONEKEY)) g_session->done = true;
+    if (virtualKey == VK_ALT && (flags & KC_LONEKEY)) Session().done = true;
     return;
   }
-  const size_t inner = g_session->chain.size() - 1;
-  const HWND menu = g_session->chain[inner];
+  const size_t inner = Session().chain.size() - 1;
+  const HWND menu = Session().chain[inner];
   const MenuState& state = *MenuStateOf(menu);
-  const bool barRoot = IsMenuRow(g_session->root);
+  const bool barRoot = IsMenuRow(Session().root);
   switch (virtualKey) {
     case VK_ESC:
       if (inner > 0) CloseAbove(inner - 1);
-      else g_session->done = true;
+      else Session().done = true;
       return;
     case VK_F10:
-      g_session->done = true;
+      Session().done = true;
       return;
     case VK_LEFT:
     case VK_RIGHT: {
@@ -185,7 +192,7 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
       if (!barRoot) return;
       const bool wasOpen = inner > 0;
       CloseAbove(0);
-      const MenuState& bar = *MenuStateOf(g_session->root);
+      const MenuState& bar = *MenuStateOf(Session().root);
       Select(0, NextSelectable(bar, bar.selected, step));
       if (wasOpen) OpenSubmenu(0, true);
       return;
@@ -213,13 +220,13 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
 
 // The session's message filter: keys (to whichever window) and the captured mouse are the menu's.
 BOOL SessionFilter(HAB, PQMSG qmsg, ULONG filterCode) {
-  if (!g_session || filterCode != MSGF_MENU) return FALSE;
+  if (!RunningSession() || filterCode != MSGF_MENU) return FALSE;
   if (qmsg->msg == WM_CHAR) {
     OnKey(qmsg->mp1, qmsg->mp2);
     return TRUE;
   }
   const bool mouse = qmsg->msg == WM_MOUSEMOVE || qmsg->msg == WM_BUTTON1DOWN || qmsg->msg == WM_BUTTON1UP;
-  if (mouse && qmsg->hwnd == g_session->root) {
+  if (mouse && qmsg->hwnd == Session().root) {
     OnMouse(qmsg->msg, qmsg->mp1);
     return TRUE;
   }
@@ -228,7 +235,7 @@ BOOL SessionFilter(HAB, PQMSG qmsg, ULONG filterCode) {
 
 }  // namespace
 
-bool MenuSessionRunning() { return g_session != nullptr; }
+bool MenuSessionRunning() { return RunningSession() != nullptr; }
 
 void GiveMenuCommand(HWND owner, HWND menu, const MenuEntry& entry, bool byMouse) {
   if (!WinSendMsg(owner, WM_MENUSELECT, MPFROM2SHORT(entry.item.id, TRUE), MPFROMHWND(menu))) return;
@@ -239,14 +246,15 @@ void GiveMenuCommand(HWND owner, HWND menu, const MenuEntry& entry, bool byMouse
 
 void RunMenuSession(HWND root, int index, bool openSubmenu, bool byMouse) {
   MenuState* rootState = MenuStateOf(root);
-  if (g_session || !rootState || rootState->entries.empty()) return;
+  if (RunningSession() || !rootState || rootState->entries.empty()) return;
   MenuSession session;
   session.root = root;
   session.owner = WinQueryWindow(root, QW_OWNER);
   session.chain = {root};
   session.buttonDown = byMouse;
-  g_session = &session;
-  const HAB hab = win::Current()->anchorBlock;
+  win::PlatformState& platform = *win::Current();
+  platform.menuSession = &session;
+  const HAB hab = platform.anchorBlock;
   WinSetHook(hab, HMQ_CURRENT, HK_MSGFILTER, reinterpret_cast<PFN>(&SessionFilter), 0);
   WinSendMsg(session.owner, WM_INITMENU, MPFROMSHORT(IdOf(root)), MPFROMHWND(root));
   WinSetCapture(HWND_DESKTOP, root);
@@ -267,7 +275,7 @@ void RunMenuSession(HWND root, int index, bool openSubmenu, bool byMouse) {
   }
   const HWND chosenMenu = session.chosenMenu;
   const int chosenIndex = session.chosenIndex;
-  g_session = nullptr;
+  if (win::PlatformState* now = win::Current(); now && now->menuSession == &session) now->menuSession = nullptr;
   if (!rootAlive) return;
   if (chosenMenu) {
     if (const MenuState* state = MenuStateOf(chosenMenu))

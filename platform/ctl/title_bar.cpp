@@ -73,7 +73,7 @@ MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     default:
       break;
   }
-  return win::PlaceholderControlProc(hwnd, msg, mp1, mp2);
+  return win::TextWindowProc(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace pm::ctl

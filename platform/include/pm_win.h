@@ -160,7 +160,7 @@ inline constexpr ULONG CS_PARENTCLIP = 0x08000000;
 inline constexpr ULONG CS_SAVEBITS = 0x04000000;
 inline constexpr ULONG CS_SYNCPAINT = 0x02000000;
 
-// ---- Predefined classes: PM's names. Their procedures are placeholders until the controls land. ----
+// ---- Predefined classes: PM's names. ----
 inline constexpr PCSZ WC_FRAME = "#1";
 inline constexpr PCSZ WC_COMBOBOX = "#2";
 inline constexpr PCSZ WC_BUTTON = "#3";

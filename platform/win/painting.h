@@ -11,7 +11,8 @@ void InvalidateArea(Window& window, const RECTL* area, bool includeChildren);
 // The window's rectangle in its parent became visible (the window hid, moved or shrank): the parent
 // and the siblings there must redraw. Top-level windows need nothing: the backend composes them.
 void ExposeInParent(const Window& window, const RECTL& rectInParent);
-// The next window (of any level) waiting for WM_PAINT that passes the filter, or 0.
+// The next window (of any level) waiting for WM_PAINT that passes the filter, or 0. Of a window and
+// its ancestors that all wait, the outermost comes first.
 HWND NextWindowToPaint(HWND filter);
 void ForgetPaint(Window& window);
 

@@ -12,6 +12,10 @@
 #include "win/paint_target.h"
 #include "win/window_table.h"
 
+namespace pm::ctl {
+struct MenuSession;  // menu_tracking.cpp
+}  // namespace pm::ctl
+
 namespace pm::win {
 
 struct Timer {
@@ -82,6 +86,7 @@ struct PlatformState {
   std::unordered_map<HWND, screen::Surface> surfaces;  // one per top-level window
   std::vector<std::pair<HPS, PaintTarget>> paints;     // between WinBeginPaint and WinEndPaint
   ULONG nextPaint = 0;
+  ctl::MenuSession* menuSession = nullptr;  // while menu mode runs
 };
 
 // The running platform, or nullptr between PlatformStop and PlatformStart.

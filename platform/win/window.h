@@ -44,7 +44,7 @@ struct Window {
   SWP restore{};           // QWS_xRESTORE: the rectangle before minimizing or maximizing
 
   LONG x = 0, y = 0, cx = 0, cy = 0;  // relative to the parent
-  std::string text;                   // kept by the placeholder class procedures
+  std::string text;                   // kept by win::TextWindowProc
   std::vector<BYTE> words;            // the class's window data
   PresParamStore presParams;          // the window's own presentation parameters (presparam_*.cpp)
 

@@ -5,7 +5,7 @@
 namespace pm::win {
 
 const WindowClass* FindClass(PCSZ name);
-// The predefined PM classes with placeholder procedures, and the classes of the desktop and the
+// The predefined PM classes with their control procedures, and the classes of the desktop and the
 // object window. Called by PlatformStart.
 void RegisterPredefinedClasses(PlatformState& state);
 

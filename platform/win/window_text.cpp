@@ -38,7 +38,7 @@ BOOL AnswerTextQuery(const std::string& text, WNDPARAMS* params) {
   return TRUE;
 }
 
-MRESULT PlaceholderControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+MRESULT TextWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   Window* window = Lookup(hwnd);
   if (!window) return nullptr;
   switch (msg) {

@@ -1,5 +1,5 @@
-// Window text: the WNDPARAMS protocol and the placeholder procedure of the predefined classes, which
-// keeps a window's text until the real control procedures replace it. Internal to platform/win.
+// Window text: the WNDPARAMS protocol and the procedure of a window that keeps a text, on which the
+// frame, title bar and menu procedures build. Internal to platform/win.
 #pragma once
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ std::optional<std::string_view> TextOfParams(const WNDPARAMS* params);
 BOOL AnswerTextQuery(const std::string& text, WNDPARAMS* params);
 
 // Keeps the text given at creation and through WM_SETWINDOWPARAMS, answers WM_QUERYWINDOWPARAMS;
-// everything else goes to WinDefWindowProc.
-MRESULT PlaceholderControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// everything else goes to WinDefWindowProc. A class whose control is not built yet runs it alone.
+MRESULT TextWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 }  // namespace pm::win
