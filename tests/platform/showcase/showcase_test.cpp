@@ -375,6 +375,20 @@ TEST_F(PlatformShowcase, MessageBoxFromTheMenuByMouseAndByF10AndFromCtrlM) {
   }
 }
 
+TEST_F(PlatformShowcase, HeadingClockAndStatusLineAreTallEnoughForTheirFonts) {
+  for (USHORT id : {IDC_TITLE, IDC_CLOCK, IDC_STATUS}) {
+    RECTL rect;
+    WinQueryWindowRect(Item(id), &rect);
+    EXPECT_GE(rect.yTop, ItemHeight(Item(id))) << "control " << id;
+  }
+}
+
+TEST_F(PlatformShowcase, StatusLineShowsButtonTextsWithoutTheirMnemonicMark) {
+  ShowWithFocusOn(IDC_PUSH);
+  driver().Click(CentreOf(Item(IDC_AUTOCHECK))).RunScript();
+  EXPECT_EQ(Text(Item(IDC_STATUS)), "Clicked: Automatic check box (1)");
+}
+
 TEST_F(PlatformShowcase, F3EndsTheDialog) {
   driver().WaitUntil(WindowVisible(dialog_, "the showcase")).Press(VK_F3);
   ULONG result = 0;
