@@ -24,7 +24,9 @@ $(FUZZ_BUILD)/build.ninja:
 deps:
 	@bash scripts/install-deps.sh
 
-run: deps all
+# Builds only the program, not the tests and benchmarks.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target kestrova2
 	./$(BUILD)/kestrova2 $(ARGS)
 
 # Every test, in the normal build and again under AddressSanitizer + UndefinedBehaviorSanitizer.

@@ -22,6 +22,9 @@ function(kestrova_add_resources target script)
     DEPFILE ${output}.d
     COMMENT "Compiling resources ${script_name}"
     VERBATIM)
+  # The registrar in the generated source is the platform's own code built into the program: only
+  # that source sees the platform's resource table.
+  set_source_files_properties(${output} PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/platform)
   target_sources(${target} PRIVATE ${output})
   target_link_libraries(${target} PRIVATE kestrova_platform)
 endfunction()

@@ -1,20 +1,18 @@
-// hello: the platform on the user's desktop. A frame titled "Hello" with one child that fills it
-// with a colour; a click on the child changes the colour, any key closes the program. A 100 ms
-// timer runs all the while (it only counts), so that an idle program with a timer can be measured.
+// hello: the platform on the user's desktop. A standard frame titled "Hello" (title bar, system menu,
+// sizing border) whose client holds one child that fills it with a colour; a click on the child
+// changes the colour, any key closes the program. A 100 ms timer runs all the while (it only
+// counts), so that an idle program with a timer can be measured.
 //
 // The child answers for its window text with the name of its colour, so that the window tree
 // (PM_TREE_FILE) shows which colour it has.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "pm.h"
-#include "screen/sdl_backend.h"
-#include "win/platform_instance.h"
 
 namespace {
 
+constexpr char kClientClass[] = "HelloClient";
 constexpr char kColourClass[] = "HelloColour";
 constexpr LONG kWidth = 320;
 constexpr LONG kHeight = 200;
@@ -76,19 +74,36 @@ MRESULT ColourProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
-int Run() {
+// The client keeps the colour child as large as itself.
+MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_SIZE) {
+    WinSetWindowPos(WinWindowFromID(hwnd, kChildId), HWND_TOP, 0, 0, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2), SWP_SIZE);
+    return nullptr;
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace
+
+int main() {
   const HAB hab = WinInitialize(0);
+  if (!hab) return 1;  // the platform has said why
   const HMQ hmq = WinCreateMsgQueue(hab, 0);
-  if (!WinRegisterClass(hab, kColourClass, ColourProc, CS_SIZEREDRAW, 8)) return 1;
+  if (!WinRegisterClass(hab, kClientClass, ClientProc, 0, 0) ||
+      !WinRegisterClass(hab, kColourClass, ColourProc, CS_SIZEREDRAW, 8))
+    return 1;
+  ULONG frameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER;
+  HWND client = NULLHANDLE;
+  const HWND frame =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, kClientClass, "Hello", 0, NULLHANDLE, 0, &client);
+  const HWND child = client ? WinCreateWindow(client, kColourClass, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP,
+                                              kChildId, nullptr, nullptr)
+                            : NULLHANDLE;
+  if (!frame || !child) return 1;
   // Centred on the user's screen.
   const LONG x = (WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - kWidth) / 2;
   const LONG y = (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - kHeight) / 2;
-  const HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Hello", 0, x, y, kWidth, kHeight, NULLHANDLE,
-                                     HWND_TOP, 1, nullptr, nullptr);
-  const HWND child = WinCreateWindow(frame, kColourClass, "", WS_VISIBLE, 0, 0, kWidth, kHeight, frame, HWND_TOP,
-                                     kChildId, nullptr, nullptr);
-  if (!frame || !child) return 1;
-  WinShowWindow(frame, TRUE);
+  WinSetWindowPos(frame, HWND_TOP, x, y, kWidth, kHeight, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE);
   WinSetFocus(HWND_DESKTOP, child);
   WinStartTimer(hab, child, kTimerId, 100);
 
@@ -99,19 +114,4 @@ int Run() {
   WinDestroyMsgQueue(hmq);
   WinTerminate(hab);
   return 0;
-}
-
-}  // namespace
-
-int main() {
-  std::string error;
-  const auto backend = pm::screen::CreateDefaultBackend(error);
-  if (!backend) {
-    std::fprintf(stderr, "hello: cannot open the display: %s\n", error.c_str());
-    return 1;
-  }
-  pm::PlatformStart(*backend);
-  const int result = Run();
-  pm::PlatformStop();
-  return result;
 }

@@ -1,18 +1,13 @@
 // The predefined window classes ("#1" frame, "#3" button ...): name, procedure, class style and
-// window-data size. The window manager registers every entry when a platform starts.
+// window-data size. start/ installs them into the window manager when a thread joins a platform.
 #pragma once
 #include <span>
 
-#include "pm_win.h"
+#include "win/extensions.h"
 
 namespace pm::ctl {
 
-struct PredefinedClass {
-  PCSZ name;
-  PFNWP procedure;
-  ULONG style;
-  ULONG windowData;  // bytes of window words; controls keep their state behind QWL_USER
-};
+using win::PredefinedClass;
 
 std::span<const PredefinedClass> PredefinedClasses();
 

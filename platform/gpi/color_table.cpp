@@ -1,6 +1,5 @@
 // Colour resolution, the logical colour table and the colour and mix attributes of a PS.
-#include "gpi/color_table.h"
-
+#include "base/colors.h"
 #include "gpi/presentation_space.h"
 #include "win/errors.h"
 
@@ -20,26 +19,15 @@ bool IsValidBackMix(LONG mix) { return mix == BM_DEFAULT || mix == BM_OR || mix 
 
 }  // namespace
 
-const std::vector<uint32_t>& DefaultColorTable() {
-  static const std::vector<uint32_t> table{
-      0xFFFFFF,  // CLR_BACKGROUND
-      0x0000FF, 0xFF0000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0xFFFF00,
-      0x000000,  // CLR_NEUTRAL
-      0x808080, 0x000080, 0x800000, 0x800080, 0x008000, 0x008080, 0x808000,
-      0xCCCCCC,  // CLR_PALEGRAY
-  };
-  return table;
-}
-
 bool IsValidColor(const PresentationSpace& ps, LONG color) {
-  if (IsSysColor(color) || IsSpecialColor(color)) return true;
+  if (base::IsSysColor(color) || IsSpecialColor(color)) return true;
   if (color < 0) return false;
   if (ps.attrs.rgbMode) return color <= 0xFFFFFF;
   return static_cast<size_t>(color) < ps.attrs.colorTable.size();
 }
 
 uint32_t RgbOfColor(const PresentationSpace& ps, LONG color) {
-  if (IsSysColor(color)) return SysColorRgb(color);
+  if (base::IsSysColor(color)) return base::SysColorRgb(color);
   switch (color) {
     case CLR_WHITE:
     case CLR_TRUE: return 0xFFFFFF;
@@ -66,10 +54,10 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
   if (flOptions & ~(LCOL_RESET | LCOL_REALIZABLE | LCOL_PURECOLOR)) return win::Fail(PMERR_INVALID_FLAG, FALSE);
   if (lCount < 0 || lStart < 0 || (lCount > 0 && !alTable)) return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
   gpi::PsAttributes& attrs = ps->attrs;
-  std::vector<uint32_t> table = (flOptions & LCOL_RESET) ? gpi::DefaultColorTable() : attrs.colorTable;
+  std::vector<uint32_t> table = (flOptions & LCOL_RESET) ? base::DefaultColorTable() : attrs.colorTable;
   bool rgbMode = false;
   switch (lFormat) {
-    case LCOLF_DEFAULT: table = gpi::DefaultColorTable(); break;
+    case LCOLF_DEFAULT: table = base::DefaultColorTable(); break;
     case LCOLF_RGB: rgbMode = true; break;
     case LCOLF_CONSECRGB: {
       const size_t end = static_cast<size_t>(lStart) + static_cast<size_t>(lCount);

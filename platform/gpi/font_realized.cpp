@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "gpi/font_codepage.h"
+#include "base/code_page.h"
 
 namespace pm::gpi {
 namespace {
@@ -44,7 +44,7 @@ Font::Font(const FontKey& key, const InstalledFace& installed, FT_Face face, FT_
 
 const Glyph& Font::GlyphOf(unsigned char c) {
   auto& slot = glyphs_[c];
-  if (!slot) slot = std::make_unique<Glyph>(RenderGlyph(face_, size_, Cp437ToUnicode(c), synthesis_));
+  if (!slot) slot = std::make_unique<Glyph>(RenderGlyph(face_, size_, base::Cp437ToUnicode(c), synthesis_));
   return *slot;
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "gpi/color_table.h"
+#include "base/colors.h"
 #include "win/errors.h"
 #include "win/platform_state.h"
 
@@ -37,7 +37,7 @@ PresentationSpace* NewPresentationSpace(GpiState& state, PsKind kind) {
   if (!ps) return nullptr;
   ps->handle = handle;
   ps->kind = kind;
-  ps->attrs.colorTable = DefaultColorTable();
+  ps->attrs.colorTable = base::DefaultColorTable();
   return ps;
 }
 

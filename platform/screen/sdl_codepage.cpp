@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gpi/font_codepage.h"
+#include "base/code_page.h"
 
 namespace pm::screen {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 struct ShownCharacters {
   std::array<char32_t, 256> of{};
   ShownCharacters() {
-    for (int byte = 0; byte < 256; ++byte) of[byte] = gpi::Cp437ToUnicode(static_cast<unsigned char>(byte));
+    for (int byte = 0; byte < 256; ++byte) of[byte] = base::Cp437ToUnicode(static_cast<unsigned char>(byte));
   }
 };
 
@@ -71,7 +71,7 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   for (const char c : cp437) {
     const auto byte = static_cast<unsigned char>(c);
     // Control bytes in a title are shown as what they are, not as the code page's graphics.
-    EncodeUtf8(byte < 0x20 ? char32_t{byte} : gpi::Cp437ToUnicode(byte), out);
+    EncodeUtf8(byte < 0x20 ? char32_t{byte} : base::Cp437ToUnicode(byte), out);
   }
   return out;
 }

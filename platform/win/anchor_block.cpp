@@ -1,4 +1,6 @@
 // The anchor block and the message queue of the one thread.
+#include "win/anchor_block.h"
+
 #include <unistd.h>
 
 #include "win/errors.h"
@@ -14,7 +16,9 @@ constexpr ULONG kAnchorTag = 0xAB000000;
 constexpr ULONG kQueueTag = 0x51000000;
 }  // namespace
 
-HAB WinInitialize(ULONG) {
+namespace pm::win {
+
+HAB JoinAnchorBlock() {
   PlatformState* state = Current();
   if (!state) return 0;
   if (state->anchorBlock) return state->anchorBlock;  // one anchor block per thread
@@ -22,13 +26,15 @@ HAB WinInitialize(ULONG) {
   return state->anchorBlock;
 }
 
-BOOL WinTerminate(HAB hab) {
+bool LeaveAnchorBlock(HAB hab) {
   PlatformState* state = Current();
-  if (!state || !state->anchorBlock || hab != state->anchorBlock) return Fail(PMERR_INVALID_HAB, FALSE);
+  if (!state || !state->anchorBlock || hab != state->anchorBlock) return Fail(PMERR_INVALID_HAB, false);
   if (state->queue) WinDestroyMsgQueue(state->queue);
   state->anchorBlock = 0;
-  return TRUE;
+  return true;
 }
+
+}  // namespace pm::win
 
 HMQ WinCreateMsgQueue(HAB hab, LONG) {
   PlatformState* state = Current();

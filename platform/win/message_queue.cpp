@@ -3,8 +3,8 @@
 // waits in the backend until input arrives or the next timer is due.
 #include <algorithm>
 
-#include "ctl/accel_translate.h"
 #include "win/errors.h"
+#include "win/extensions.h"
 #include "win/message_delivery.h"
 #include "win/painting.h"
 #include "win/queue_sources.h"
@@ -133,7 +133,7 @@ BOOL WinGetMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG ms
 
 MRESULT WinDispatchMsg(HAB, PQMSG pqmsg) {
   if (!pqmsg || !pqmsg->hwnd) return nullptr;
-  pm::ctl::TranslateAccelerator(*pqmsg);  // a WM_CHAR may become a frame's command
+  TranslateAccelerator(*pqmsg);  // a WM_CHAR may become a frame's command
   Window* window = Require(pqmsg->hwnd);
   if (!window) return nullptr;
   const auto kind = pqmsg->reserved == kInputMessageTag ? SpiedMessage::Kind::Input : SpiedMessage::Kind::Posted;

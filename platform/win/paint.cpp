@@ -1,8 +1,8 @@
 // WinInvalidateRect, WinValidateRect, WinQueryUpdateRect, WinBeginPaint, WinEndPaint.
 #include <algorithm>
 
-#include "gpi/window_ps.h"
 #include "win/errors.h"
+#include "win/extensions.h"
 #include "win/painting.h"
 #include "win/region.h"
 #include "win/top_levels.h"
@@ -82,7 +82,6 @@ const PaintTarget* ResolvePaintTarget(HPS hps) {
 }  // namespace pm::win
 
 using namespace pm::win;
-namespace gpi = pm::gpi;
 
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren) {
   Window* window = Require(hwnd);
@@ -128,7 +127,7 @@ HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint) {
   if (prclPaint) *prclPaint = BoundingBox(window->update);
   ForgetPaint(*window);
   if (target.topLevel) target.surface = &SurfaceOf(target.topLevel);
-  const HPS hps = gpi::CreatePaintPresentationSpace(target.window, target.clip);
+  const HPS hps = CreatePaintPs(target.window, target.clip);
   if (!hps) return 0;
   state.paints.emplace_back(hps, std::move(target));
   return hps;
@@ -142,7 +141,7 @@ BOOL WinEndPaint(HPS hps) {
   if (it == state->paints.end()) return Fail(PMERR_INVALID_HPS, FALSE);
   const PaintTarget target = std::move(it->second);
   state->paints.erase(it);
-  gpi::DestroyPaintPresentationSpace(hps);
+  DestroyPaintPs(hps);
   PresentArea(target.topLevel, target.bounds);
   return TRUE;
 }

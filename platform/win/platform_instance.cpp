@@ -23,7 +23,7 @@ void PlatformStart(screen::ScreenBackend& backend) {
   current = std::make_unique<win::PlatformState>();
   current->serial = ++starts;
   current->backend = &backend;
-  win::RegisterPredefinedClasses(*current);
+  win::RegisterRootClasses(*current);
   const SIZEL screen = backend.ScreenSize();
   current->desktop = win::CreateRootWindow(win::kDesktopClass, WS_VISIBLE | WS_CLIPCHILDREN, screen);
   current->objectWindow = win::CreateRootWindow(win::kObjectClass, 0, SIZEL{0, 0});

@@ -1,5 +1,5 @@
 // Start and stop one whole platform on a given screen backend. Each test starts a fresh platform and
-// stops it at the end; WinInitialize succeeds only between PlatformStart and PlatformStop.
+// stops it at the end; a program leaves it to WinInitialize, which starts one on the default backend.
 #pragma once
 #include "screen/screen_backend.h"
 

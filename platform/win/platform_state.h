@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/screen_backend.h"
+#include "win/extensions.h"
 #include "win/message_spy.h"
 #include "win/paint_target.h"
 #include "win/window_table.h"
@@ -54,6 +55,8 @@ struct PlatformState {
   screen::ScreenBackend* backend = nullptr;
   WindowTable windows;
   std::vector<std::unique_ptr<WindowClass>> classes;
+  Extensions extensions;
+  bool extensionsInstalled = false;
 
   HAB anchorBlock = 0;
   ULONG anchorGeneration = 0;

@@ -3,19 +3,19 @@
 
 #include <cstddef>
 
-#include "gpi/color_table.h"
+#include "base/colors.h"
 
 namespace pm::win {
 
 ULONG PresParamRgbOfIndex(LONG index) {
-  if (gpi::IsSysColor(index)) return gpi::SysColorRgb(index);
+  if (base::IsSysColor(index)) return base::SysColorRgb(index);
   switch (index) {
     case CLR_WHITE: return 0xFFFFFF;
     case CLR_BLACK:
     case CLR_DEFAULT: return 0x000000;
     default: break;
   }
-  const auto& table = gpi::DefaultColorTable();
+  const auto& table = base::DefaultColorTable();
   if (index >= 0 && static_cast<size_t>(index) < table.size()) return table[static_cast<size_t>(index)];
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "win/top_levels.h"
 
-#include "dlg/switch_list.h"
+#include "win/switch_list.h"
 #include "win/window_access.h"
 
 namespace pm::win {
@@ -19,7 +19,7 @@ void FlushTopLevels() {
     Window* w = Lookup(h);
     if (!w) break;
     if (w->style & WS_VISIBLE) {
-      const std::string* switchTitle = dlg::SwitchTitleOf(h);  // a switch entry names the window
+      const std::string* switchTitle = SwitchTitleOf(h);  // a switch entry names the window
       list.push_back({h, RECTL{w->x, w->y, w->x + w->cx, w->y + w->cy}, switchTitle ? *switchTitle : w->text,
                       h == state->active});
     }

@@ -1,8 +1,7 @@
-// WinRegisterClass, WinQueryClassInfo, WinQueryClassName and the predefined classes.
+// WinRegisterClass, WinQueryClassInfo, WinQueryClassName and the classes of the root windows.
 #include <algorithm>
 #include <cstring>
 
-#include "ctl/control_classes.h"
 #include "win/errors.h"
 #include "win/window_access.h"
 #include "win/window_class.h"
@@ -26,11 +25,7 @@ const WindowClass* FindClass(PCSZ name) {
   return nullptr;
 }
 
-void RegisterPredefinedClasses(PlatformState& state) {
-  for (const ctl::PredefinedClass& p : ctl::PredefinedClasses()) {
-    state.classes.push_back(
-        std::make_unique<WindowClass>(WindowClass{p.name, p.procedure, p.style, p.windowData, true}));
-  }
+void RegisterRootClasses(PlatformState& state) {
   state.classes.push_back(std::make_unique<WindowClass>(WindowClass{kDesktopClass, WinDefWindowProc, 0, 0, true}));
   state.classes.push_back(std::make_unique<WindowClass>(WindowClass{kObjectClass, WinDefWindowProc, 0, 0, true}));
 }

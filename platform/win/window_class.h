@@ -5,9 +5,9 @@
 namespace pm::win {
 
 const WindowClass* FindClass(PCSZ name);
-// The predefined PM classes with their control procedures, and the classes of the desktop and the
-// object window. Called by PlatformStart.
-void RegisterPredefinedClasses(PlatformState& state);
+// The classes of the desktop and the object window. Called by PlatformStart; the control classes
+// come with the extensions (win/extensions.h).
+void RegisterRootClasses(PlatformState& state);
 
 inline constexpr PCSZ kDesktopClass = "#Desktop";
 inline constexpr PCSZ kObjectClass = "#Object";

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "gpi/font_codepage.h"
+#include "base/code_page.h"
 #include "gpi/font_face_map.h"
 
 namespace pm::gpi {
@@ -85,7 +85,7 @@ TEST(PlatformFontFaceMap, CodePage437BytesMapToTheCharactersTheyShow) {
   const Case cases[] = {{'A', U'A'},     {0x00, 0},        {0x01, U'\u263A'}, {0x7F, U'\u2302'},
                         {0x81, U'\u00FC'}, {0x9C, U'\u00A3'}, {0xB3, U'\u2502'}, {0xE1, U'\u00DF'},
                         {0xFF, U'\u00A0'}};
-  for (const Case& c : cases) EXPECT_EQ(Cp437ToUnicode(c.byte), c.unicode) << int(c.byte);
+  for (const Case& c : cases) EXPECT_EQ(base::Cp437ToUnicode(c.byte), c.unicode) << int(c.byte);
 }
 
 }  // namespace

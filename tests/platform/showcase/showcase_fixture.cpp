@@ -1,77 +1,12 @@
 #include "showcase_fixture.h"
 
 namespace pm::harness {
-namespace {
-
-constexpr const char* kFruits[] = {"Kiwi", "Apple", "Fig", "Banana", "Grape", "Cherry", "Elderberry", "Damson"};
-
-void FillLists(HWND dialog) {
-  for (USHORT id : {IDC_LIST, IDC_MULTILIST, IDC_COMBO_SIMPLE, IDC_COMBO_DROPDOWN, IDC_COMBO_LIST}) {
-    for (const char* fruit : kFruits)
-      WinSendDlgItemMsg(dialog, id, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_SORTASCENDING)), MPFROMP(fruit));
-  }
-  WinSendDlgItemMsg(dialog, IDC_HSCROLL, SBM_SETSCROLLBAR, MPFROMSHORT(50), MPFROM2SHORT(0, 100));
-  WinSendDlgItemMsg(dialog, IDC_VSCROLL, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 10));
-}
-
-// The owner moves a scroll bar's thumb: a line is 1, a page 10, the thumb goes where it was dragged.
-void Scroll(HWND dialog, USHORT id, USHORT command, SHORT dragged) {
-  const HWND bar = WinWindowFromID(dialog, id);
-  SHORT position = SHORT1FROMMR(WinSendMsg(bar, SBM_QUERYPOS, MPVOID, MPVOID));
-  switch (command) {
-    case SB_LINEUP: position -= 1; break;
-    case SB_LINEDOWN: position += 1; break;
-    case SB_PAGEUP: position -= 10; break;
-    case SB_PAGEDOWN: position += 10; break;
-    case SB_SLIDERTRACK:
-    case SB_SLIDERPOSITION: position = dragged; break;
-    default: return;
-  }
-  WinSendMsg(bar, SBM_SETPOS, MPFROMSHORT(static_cast<USHORT>(position)), MPVOID);
-}
-
-MRESULT OwnerProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_INITDLG:
-      FillLists(dialog);
-      return MRFROMLONG(FALSE);
-    case WM_CONTROL:
-      if (SHORT1FROMMP(mp1) == IDC_CHECK && SHORT2FROMMP(mp1) == BN_CLICKED) {  // a plain check box is the owner's
-        const HWND box = WinWindowFromID(dialog, IDC_CHECK);
-        const bool checked = SHORT1FROMMR(WinSendMsg(box, BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
-        WinSendMsg(box, BM_SETCHECK, MPFROMSHORT(checked ? 0 : 1), MPVOID);
-      }
-      return nullptr;
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-      Scroll(dialog, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), static_cast<SHORT>(SHORT1FROMMP(mp2)));
-      return nullptr;
-    case WM_COMMAND:
-      switch (SHORT1FROMMP(mp1)) {
-        case IDM_MESSAGE: {
-          const ULONG answer = WinMessageBox(HWND_DESKTOP, dialog, "Do you like the showcase?", "Showcase question",
-                                             1, MB_YESNO | MB_QUERY | MB_MOVEABLE);
-          WinSetDlgItemText(dialog, IDC_STATUS, answer == MBID_YES ? "yes" : answer == MBID_NO ? "no" : "none");
-          return nullptr;
-        }
-        case IDM_EXIT:
-        case DID_CANCEL:
-          WinDismissDlg(dialog, IDM_EXIT);
-          return nullptr;
-        default:
-          return nullptr;
-      }
-    default:
-      return WinDefDlgProc(dialog, msg, mp1, mp2);
-  }
-}
-
-}  // namespace
 
 void ShowcaseTest::SetUp() {
   PlatformTest::SetUp();
   recorder_ = std::make_unique<MessageRecorder>();
-  dialog_ = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, OwnerProc, kShowcaseModule, ID_SHOWCASE, nullptr);
+  clock_.hab = hab();
+  dialog_ = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, ShowcaseProc, kShowcaseModule, ID_SHOWCASE, &clock_);
   ASSERT_NE(dialog_, 0u) << "error 0x" << std::hex << WinGetLastError(hab());
   recorder_->Watch(dialog_);
 }

@@ -1,16 +1,16 @@
 // Fixture of the showcase tests: the showcase's dialog loaded from its own resource script (module
-// 70), run by a small owner procedure of the test's (it fills the lists, answers the plain check
-// box and the scroll bars as an owner must, opens the message box for Ctrl+M and ends on F3), and
-// what the dialog heard from its controls, read from a MessageRecorder.
+// 70) with the program's own procedure, and what the dialog heard from its controls, read from a
+// MessageRecorder.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../../../examples/showcase/showcase_ids.h"
 #include "message_recorder.h"
 #include "platform_test.h"
 #include "pm.h"
+#include "showcase_dialog.h"
+#include "showcase_ids.h"
 
 namespace pm::harness {
 
@@ -45,6 +45,7 @@ class ShowcaseTest : public PlatformTest {
   // The codes control `id` sent in WM_CONTROL, in order.
   std::vector<USHORT> Codes(USHORT id) const;
 
+  ShowcaseClock clock_;
   HWND dialog_ = 0;
   std::unique_ptr<MessageRecorder> recorder_;
 };

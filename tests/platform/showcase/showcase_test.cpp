@@ -347,16 +347,16 @@ TEST_F(PlatformShowcase, MessageBoxFromTheMenuByMouseAndByF10AndFromCtrlM) {
          d.Click(itemOf(bar, IDM_FILE)).WaitUntil(WindowVisible(file.hwndSubMenu, "File pull-down"))
              .Click(itemOf(file.hwndSubMenu, IDM_MESSAGE));
        },
-       [](ScriptDriver& d) { d.Click(WindowWithText("~Yes")); }, "yes"},
+       [](ScriptDriver& d) { d.Click(WindowWithText("~Yes")); }, "Answer: yes"},
       {"by F10 and keys, answered by a mnemonic",
        [&](ScriptDriver& d) {
          d.Press(VK_F10).Press(VK_DOWN).WaitUntil(WindowVisible(file.hwndSubMenu, "File pull-down")).PressCharacter('m', 0);
        },
-       [](ScriptDriver& d) { d.PressCharacter('n', 0); }, "no"},
+       [](ScriptDriver& d) { d.PressCharacter('n', 0); }, "Answer: no"},
       {"by Ctrl+M, answered by Enter", [](ScriptDriver& d) { d.PressCharacter('m', ModCtrl); },
-       [](ScriptDriver& d) { d.Press(VK_NEWLINE); }, "yes"},
+       [](ScriptDriver& d) { d.Press(VK_NEWLINE); }, "Answer: yes"},
       {"by Ctrl+M, answered by a click", [](ScriptDriver& d) { d.PressCharacter('m', ModCtrl); },
-       [](ScriptDriver& d) { d.Click(WindowWithText("~No")); }, "no"},
+       [](ScriptDriver& d) { d.Click(WindowWithText("~No")); }, "Answer: no"},
   };
   ASSERT_NE(file.hwndSubMenu, 0u);
   for (const auto& c : cases) {
@@ -375,11 +375,25 @@ TEST_F(PlatformShowcase, MessageBoxFromTheMenuByMouseAndByF10AndFromCtrlM) {
   }
 }
 
+TEST_F(PlatformShowcase, HeadingClockAndStatusLineAreTallEnoughForTheirFonts) {
+  for (USHORT id : {IDC_TITLE, IDC_CLOCK, IDC_STATUS}) {
+    RECTL rect;
+    WinQueryWindowRect(Item(id), &rect);
+    EXPECT_GE(rect.yTop, ItemHeight(Item(id))) << "control " << id;
+  }
+}
+
+TEST_F(PlatformShowcase, StatusLineShowsButtonTextsWithoutTheirMnemonicMark) {
+  ShowWithFocusOn(IDC_PUSH);
+  driver().Click(CentreOf(Item(IDC_AUTOCHECK))).RunScript();
+  EXPECT_EQ(Text(Item(IDC_STATUS)), "Clicked: Automatic check box (1)");
+}
+
 TEST_F(PlatformShowcase, F3EndsTheDialog) {
   driver().WaitUntil(WindowVisible(dialog_, "the showcase")).Press(VK_F3);
   ULONG result = 0;
   driver().Run([&] { result = WinProcessDlg(dialog_); });
-  EXPECT_EQ(result, static_cast<ULONG>(IDM_EXIT));
+  EXPECT_EQ(result, static_cast<ULONG>(DID_CANCEL));
 }
 
 }  // namespace

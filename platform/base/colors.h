@@ -1,11 +1,11 @@
-// The default logical colour table and the system colours. Internal to platform/gpi.
+// The default logical colour table and the system colours. Internal to platform/.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "pm_gpi.h"
 
-namespace pm::gpi {
+namespace pm::base {
 
 // CLR_BACKGROUND (0) ... CLR_PALEGRAY (15) as RGB values.
 const std::vector<uint32_t>& DefaultColorTable();
@@ -13,4 +13,4 @@ const std::vector<uint32_t>& DefaultColorTable();
 bool IsSysColor(LONG index);
 uint32_t SysColorRgb(LONG index);
 
-}  // namespace pm::gpi
+}  // namespace pm::base

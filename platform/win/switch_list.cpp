@@ -1,6 +1,6 @@
 // WinAddSwitchEntry and its companions. The list lives beside the running platform: it is thrown
 // away when a new platform starts (the platform serial changes).
-#include "dlg/switch_list.h"
+#include "win/switch_list.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "win/errors.h"
 #include "win/top_levels.h"
 
-namespace pm::dlg {
+namespace pm::win {
 namespace {
 
 struct Entry {
@@ -59,9 +59,9 @@ const std::string* SwitchTitleOf(HWND hwnd) {
   return nullptr;
 }
 
-}  // namespace pm::dlg
+}  // namespace pm::win
 
-using namespace pm::dlg;
+using namespace pm::win;
 
 HSWITCH WinAddSwitchEntry(const SWCNTRL* pswctl) {
   if (!pswctl || !pm::win::Current()) return pm::win::Fail<HSWITCH>(PMERR_PARAMETER_OUT_OF_RANGE, 0);

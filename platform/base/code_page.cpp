@@ -1,9 +1,9 @@
-#include "gpi/font_codepage.h"
+#include "base/code_page.h"
 
 #include <array>
 #include <cstdint>
 
-namespace pm::gpi {
+namespace pm::base {
 namespace {
 
 // The 128 characters above ASCII, then the graphic characters of 0x00-0x1F.
@@ -42,4 +42,4 @@ char32_t Cp437ToUnicode(unsigned char c) {
   return kHigh[c - 0x80];
 }
 
-}  // namespace pm::gpi
+}  // namespace pm::base

@@ -5,9 +5,9 @@
 
 #include "pm_shell.h"
 
-namespace pm::dlg {
+namespace pm::win {
 
 // The title of the entry for `hwnd`, or null when it has none. Valid until the list changes.
 const std::string* SwitchTitleOf(HWND hwnd);
 
-}  // namespace pm::dlg
+}  // namespace pm::win

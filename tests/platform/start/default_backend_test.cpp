@@ -1,0 +1,76 @@
+// The default backend of a program that no test gave a platform: refused without a display, before
+// SDL is asked; WinInitialize then fails with one line on standard error.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "pm_win.h"
+#include "start/default_backend.h"
+#include "win/platform_instance.h"
+
+namespace pm::start {
+namespace {
+
+TEST(PlatformDefaultBackend, WantsADisplayOrADriverThatSdlIsAskedFor) {
+  const struct {
+    const char* display;
+    const char* wayland;
+    const char* driver;
+    bool refused;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, true},   {"", "", "", true},          {":0", nullptr, nullptr, false},
+      {nullptr, "wayland-0", nullptr, false}, {nullptr, nullptr, "dummy", false}, {"", nullptr, "x11", false},
+  };
+  for (const auto& c : cases) {
+    const std::string reason = MissingDisplay(c.display, c.wayland, c.driver);
+    EXPECT_EQ(reason, c.refused ? "DISPLAY is not set" : "")
+        << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " " << (c.driver ? c.driver : "-");
+  }
+}
+
+// Sets or unsets an environment variable for the life of the object.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(PlatformDefaultBackend, WinInitializeWithoutADisplayFailsWithOneLine) {
+  const ScopedEnvironment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+      driver("SDL_VIDEODRIVER", nullptr);
+  ASSERT_FALSE(PlatformRunning());
+  testing::internal::CaptureStderr();
+  const HAB hab = WinInitialize(0);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(hab, 0u);
+  EXPECT_FALSE(PlatformRunning());
+  EXPECT_EQ(error, std::string(program_invocation_short_name) + ": cannot open the display: DISPLAY is not set\n");
+}
+
+TEST(PlatformDefaultBackend, WinInitializeStartsTheDesktopPlatformAndWinTerminateStopsIt) {
+  const ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");  // SDL's display that shows nothing
+  ASSERT_FALSE(PlatformRunning());
+  const HAB hab = WinInitialize(0);
+  ASSERT_NE(hab, 0u);
+  EXPECT_TRUE(PlatformRunning());
+  const HMQ hmq = WinCreateMsgQueue(hab, 0);
+  EXPECT_NE(WinCreateWindow(HWND_DESKTOP, WC_BUTTON, "Push", 0, 0, 0, 40, 20, 0, HWND_TOP, 1, nullptr, nullptr), 0u)
+      << "the control classes are installed";
+  EXPECT_TRUE(WinDestroyMsgQueue(hmq));
+  EXPECT_TRUE(WinTerminate(hab));
+  EXPECT_FALSE(PlatformRunning());
+}
+
+}  // namespace
+}  // namespace pm::start
