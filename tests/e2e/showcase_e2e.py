@@ -20,12 +20,12 @@ import sys
 import tempfile
 
 from png_image import PngImage
-from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, stop, wait_for
+from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
 
 IDC_PUSH, IDC_ENTRY, IDC_LIST, IDC_STATUS = 202, 211, 220, 240
 FID_TITLEBAR, FID_MENU = 0x8003, 0x8005
-# The title bar's background and text colours, active and inactive.
-ACTIVE, INACTIVE = ("000080", "ffffff"), ("cccccc", "808080")
+# The title bar's background, active and inactive.
+ACTIVE, INACTIVE = "000080", "cccccc"
 SHOWCASE_TITLE, QUESTION_TITLE = "Platform showcase", "Showcase question"
 
 
@@ -33,9 +33,7 @@ class Showcase:
     def __init__(self, program, work):
         self.tree_file = os.path.join(work, "tree.json")
         self.stderr = open(os.path.join(work, "showcase.err"), "w")
-        env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", PM_TREE_FILE=self.tree_file)
-        # The desktop's libraries keep allocations past exit that a leak checker cannot attribute.
-        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        env = desktop_program_environment(SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", PM_TREE_FILE=self.tree_file)
         self.process = subprocess.Popen([program], env=env, stderr=self.stderr)
 
     def windows(self):
@@ -119,20 +117,20 @@ class Screen:
     def title_bar(self, frame_title):
         return wait_for(f'the title bar of "{frame_title}"', lambda: self.showcase.by_id(FID_TITLEBAR, frame_title))
 
-    def expect_title_colour(self, frame_title, colours, when):
+    def expect_title_colour(self, frame_title, colour, when):
         """The title bar's background, 3 pels in from its left (clear of the centred text), halfway up."""
         x, y = x_point(self.title_bar(frame_title), dx=3)
-        wait_for(f'the title bar of "{frame_title}" {when} to be {colours[0]} (it is {self.pixel(x, y)})',
-                 lambda: self.pixel(x, y) == colours[0], seconds=10)
-        print(f'e2e: the title bar of "{frame_title}" is {colours[0]} {when}')
+        wait_for(f'the title bar of "{frame_title}" {when} to be {colour} (it is {self.pixel(x, y)})',
+                 lambda: self.pixel(x, y) == colour, seconds=10)
+        print(f'e2e: the title bar of "{frame_title}" is {colour} {when}')
 
     def keep_and_check(self, path, titles):
-        """Saves the screen to `path`; each (frame title, colours) must show its title bar's background and,
-        where no window above covers the bar, the pels of a title text in it."""
+        """Saves the screen to `path`; each (frame title, background) must show its title bar in that
+        colour and, where no window above covers the bar, the pels of a title text in it."""
         if subprocess.run([self.screenshot_tool, path]).returncode != 0:
             raise Failure(f"no screenshot could be written to {path}")
         image = PngImage(path)
-        for frame_title, (background, _) in titles:
+        for frame_title, background in titles:
             bar = self.title_bar(frame_title)
             x, y = x_point(bar, dx=3)
             if image.pixel(x, y) != background:

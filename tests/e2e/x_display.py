@@ -103,7 +103,8 @@ class XDisplay:
         display = self._start_xvfb()
         os.environ["DISPLAY"] = f":{display}"
         # The display number comes before the server takes connections: wait until a client gets in.
-        wait_for("Xvfb to accept clients", lambda: self.xvfb.poll() is None and succeeds("xdotool", "getdisplaygeometry"))
+        wait_for("Xvfb to accept clients",
+                 lambda: self.xvfb.poll() is None and succeeds("xdotool", "getdisplaygeometry"))
         print(f"e2e: Xvfb on :{display}")
         if self.window_manager:
             self._start_window_manager()
@@ -150,13 +151,22 @@ class XDisplay:
         print("e2e: window manager jwm running")
 
 
+def desktop_program_environment(**variables):
+    """The environment for a program of ours on the display. In a sanitizer build the desktop's libraries
+    (the session bus, display libraries SDL loads) keep allocations past exit that the leak checker
+    cannot attribute; our own code's leaks are the headless tests' to find."""
+    env = dict(os.environ, **variables)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return env
+
+
 def main(arguments):
     window_manager = arguments[:1] == ["--window-manager"]
     command = arguments[arguments.index("--") + 1:]
     with tempfile.TemporaryDirectory() as work:
         try:
             with XDisplay(work, window_manager):
-                return subprocess.run(command).returncode
+                return subprocess.run(command, env=desktop_program_environment()).returncode
         except Skip as skip:
             print(f"e2e SKIPPED: {skip}")
             return SKIP
