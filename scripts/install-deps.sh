@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
+# Installs the Debian packages the build, the program and the tests need (compilers and CMake, the test
+# and benchmark libraries, SDL, FreeType, fontconfig, libpng, fonts, and Xvfb, xdotool and the jwm
+# window manager for the end-to-end tests), when any is missing.
 # Runs apt-get as root or through sudo; otherwise prints the one command to run and fails.
 set -euo pipefail
 
@@ -8,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xdotool libx11-dev libxtst-dev python3
+  xvfb xdotool libx11-dev libxtst-dev python3 jwm
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
@@ -21,7 +23,9 @@ for p in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-command=(apt-get install -y --no-install-recommends "${missing[@]}")
+# Another install holding the package manager's locks is waited for, up to five minutes.
+readonly lock_seconds=300
+command=(apt-get -o DPkg::Lock::Timeout=$lock_seconds install -y --no-install-recommends "${missing[@]}")
 if [[ $(id -u) -eq 0 ]]; then
   runner=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -31,7 +35,21 @@ else
   echo "Run as root:  apt-get update && ${command[*]}" >&2
   exit 1
 fi
-echo "Installing: ${missing[*]}"
+# apt-get waits for dpkg's lock itself, but `apt-get update` gives up at once on the package lists'
+# lock: it is tried again while that lock is what stops it.
+update_lists() {
+  local deadline=$((SECONDS + lock_seconds)) output
+  until output=$("${runner[@]}" apt-get update -qq 2>&1); do
+    if ! grep -q "Could not get lock" <<<"$output" || ((SECONDS >= deadline)); then
+      echo "$output" >&2
+      return 1
+    fi
+    sleep 5
+  done
+  [[ -z "$output" ]] || echo "$output"
+}
+
+echo "Installing the build, program and test packages missing here: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${runner[@]}" apt-get update -qq
+update_lists
 "${runner[@]}" "${command[@]}"

@@ -36,7 +36,8 @@ struct InputEvent {
     Wheel,         // position, wheelSteps (positive: away from the user)
     Key,           // scanCode, virtualKey, character, keyUp, repeat
     CloseRequest,  // window: the desktop asks a top-level window to close
-    FocusChange,   // window: the desktop activated it (window 0: our windows lost the focus)
+    FocusChange,   // window: the desktop activated it (window 0: our windows lost the focus); a
+                   // window that cannot be active (a menu) changes nothing
   };
   Kind kind = Kind::MouseMove;
   POINTL position{};            // screen coordinates
@@ -51,12 +52,21 @@ struct InputEvent {
   HWND window = 0;              // CloseRequest / FocusChange target
 };
 
+// What the desktop should make of a top-level window.
+enum class TopLevelKind : uint8_t {
+  Normal,  // an application window: in the task bar, may take the keyboard focus
+  Dialog,  // a dialog window or message box that belongs to another window: kept with its owner
+  Menu,    // a pull-down or pop-up menu: never focused, never active, not in the task bar
+};
+
 // What the backend must know of one visible top-level window.
 struct TopLevelWindow {
   HWND window = 0;
   RECTL screenRect{};   // where it stands on the screen
   std::string title;    // code page 437; for the desktop's task bar
   bool active = false;  // the active window: the desktop should give it the keyboard focus
+  TopLevelKind kind = TopLevelKind::Normal;
+  HWND owner = 0;       // dialogs and menus: the top-level window they belong to, 0 for none
 };
 
 // A mouse pointer's shape as the screen shows it: per pel a colour to paint, nothing (transparent),

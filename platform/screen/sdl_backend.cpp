@@ -1,13 +1,12 @@
 #include "screen/sdl_backend.h"
 
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <climits>
 
 #include "screen/pc_keyboard.h"
 #include "screen/sdl_codepage.h"
 #include "screen/sdl_keys.h"
+#include "screen/sdl_x_errors.h"
 
 namespace pm::screen {
 namespace {
@@ -42,6 +41,11 @@ void CopyArea(const Surface& source, const RECTL& area, Surface& target) {
   }
 }
 
+void DestroyNative(SDL_Window* window) {
+  ExpectXErrorsAbout(window);
+  SDL_DestroyWindow(window);
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() {
@@ -52,7 +56,7 @@ SdlBackend::SdlBackend() {
 }
 
 SdlBackend::~SdlBackend() {
-  for (auto& [hwnd, native] : windows_) SDL_DestroyWindow(native.window);
+  for (auto& [hwnd, native] : windows_) DestroyNative(native.window);
   if (waker_) SDL_DestroyWindow(waker_);
   if (cursor_) SDL_FreeCursor(cursor_);
   tone_.Close();
@@ -69,12 +73,15 @@ void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
   const int y = display_.y + (display_.h - r.yTop);
   if (!native.window) {
     native.hwnd = wanted.window;
+    native.kind = wanted.kind;
+    // A menu is never focused by the desktop nor listed in its task bar; a dialog is announced as one
+    // to the window manager (the hint is X's; it must be set before the window is created).
+    const Uint32 kindFlags = wanted.kind == TopLevelKind::Menu ? SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR : 0;
+    SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, wanted.kind == TopLevelKind::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "");
     native.window = SDL_CreateWindow(Cp437ToUtf8(wanted.title).c_str(), x, y, Width(r), Height(r),
-                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-    if (!native.window) return;
+                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | kindFlags);
     native.rect = r;
     native.title = wanted.title;
-    SDL_ShowWindow(native.window);
     return;
   }
   if (r.xLeft != native.rect.xLeft || r.yTop != native.rect.yTop) SDL_SetWindowPosition(native.window, x, y);
@@ -87,37 +94,71 @@ void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
   }
 }
 
+// A dialog or menu is transient for the window it belongs to (SDL's "modal for" is that hint on X), so
+// the desktop keeps it above its owner and out of the task bar. Linked again when the owner's native
+// window is a new one.
+void SdlBackend::KeepWithOwner(const TopLevelWindow& wanted) {
+  const auto native = windows_.find(wanted.window);
+  const auto owner = windows_.find(wanted.owner);
+  if (!wanted.owner || native == windows_.end() || owner == windows_.end()) return;
+  const Uint32 ownerId = SDL_GetWindowID(owner->second.window);
+  if (native->second.ownerId == ownerId) return;
+  if (SDL_SetWindowModalFor(native->second.window, owner->second.window) == 0) native->second.ownerId = ownerId;
+}
+
 void SdlBackend::SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) {
   std::vector<HWND> order;
+  std::vector<NativeWindow*> appearing;  // map nodes: insertions and erasures elsewhere keep them
   for (const TopLevelWindow& wanted : topmostFirst) {
     if (Width(wanted.screenRect) <= 0 || Height(wanted.screenRect) <= 0) continue;  // nothing to show
     NativeWindow& native = windows_[wanted.window];
+    const bool isNew = !native.window;
     Place(native, wanted);
-    if (native.window) order.push_back(wanted.window);
-    else windows_.erase(wanted.window);
+    if (!native.window) {
+      windows_.erase(wanted.window);
+      continue;
+    }
+    order.push_back(wanted.window);
+    if (isNew) appearing.push_back(&native);
   }
   // A hidden or destroyed PM window loses its native window; showing it again paints it anew.
   std::erase_if(windows_, [&](const auto& entry) {
     if (std::find(order.begin(), order.end(), entry.first) != order.end()) return false;
-    SDL_DestroyWindow(entry.second.window);
+    DestroyNative(entry.second.window);
     return true;
   });
-  if (order != stacking_) Restack(order);
-  FocusActive(topmostFirst);
+  // The desktop reads whose window it is when the window appears: linked before showing.
+  for (const TopLevelWindow& wanted : topmostFirst) KeepWithOwner(wanted);
+  bool menuAppeared = false;
+  for (NativeWindow* native : appearing) {
+    SDL_ShowWindow(native->window);
+    menuAppeared |= native->kind == TopLevelKind::Menu;
+  }
+  const bool raised = FocusActive(topmostFirst);
+  if (raised || order != stacking_) Restack(order);  // raising the active window may have broken PM's order
+  if (menuAppeared && !raised) KeepFocusFromMenu();
 }
 
 // The desktop gives the keyboard to the native window of PM's active window: PM decides, and
 // the focus events the desktop sends back for it are then no news.
-void SdlBackend::FocusActive(const std::vector<TopLevelWindow>& topmostFirst) {
+bool SdlBackend::FocusActive(const std::vector<TopLevelWindow>& topmostFirst) {
   const auto active = std::find_if(topmostFirst.begin(), topmostFirst.end(), [](const TopLevelWindow& w) { return w.active; });
   const HWND wanted = active != topmostFirst.end() ? active->window : 0;
-  if (wanted == focusedByUs_) return;
+  if (wanted == focusedByUs_) return false;
   focusedByUs_ = wanted;
   const auto native = windows_.find(wanted);
-  if (native == windows_.end() || !native->second.window) return;
-  SDL_RaiseWindow(native->second.window);
+  if (native == windows_.end() || !native->second.window) return false;
+  SDL_RaiseWindow(native->second.window);  // the request for activation that a window manager heeds
   SDL_SetWindowInputFocus(native->second.window);
   reportedFocus_ = wanted;
+  return true;
+}
+
+// Without a window manager SDL gives the keyboard to every window it shows. A menu hands it straight
+// back: the window it drops from keeps the focus and stays active while the menu is open.
+void SdlBackend::KeepFocusFromMenu() {
+  const auto had = windows_.find(reportedFocus_);
+  if (had != windows_.end()) SDL_SetWindowInputFocus(had->second.window);
 }
 
 void SdlBackend::Restack(const std::vector<HWND>& topmostFirst) {
@@ -259,6 +300,7 @@ void SdlBackend::ReportFocus() {
   focusEventsSeen_ = false;
   SDL_Window* focused = SDL_GetKeyboardFocus();
   const NativeWindow* native = focused ? NativeOf(SDL_GetWindowID(focused)) : nullptr;
+  if (native && native->kind == TopLevelKind::Menu) return;  // a menu cannot be active: no news
   const HWND now = native ? native->hwnd : 0;
   if (now == reportedFocus_) return;
   reportedFocus_ = now;
@@ -347,17 +389,6 @@ void SdlBackend::HandleText(const char* utf8) {
 
 // ---- Choosing the backend --------------------------------------------------------------------------
 
-// A request about a window the server has just destroyed (the desktop and SDL both act on our
-// windows) fails with an X error; Xlib's default handler would end the program for it.
-namespace {
-int ReportXError(Display* display, XErrorEvent* event) {
-  char text[128];
-  XGetErrorText(display, event->error_code, text, sizeof text);
-  SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "X error ignored: %s (request %d)", text, event->request_code);
-  return 0;
-}
-}  // namespace
-
 std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");         // Ctrl+C in a terminal ends the program as usual
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the click that activates a window reaches it
@@ -377,7 +408,7 @@ std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   // and its worker threads wake at each present. Other drivers may have no such images: SDL chooses.
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    XSetErrorHandler(ReportXError);
+    InstallXErrorHandler();
   }
   return std::make_unique<SdlBackend>();
 }

@@ -1,6 +1,7 @@
 // The sdl screen: one borderless native window per visible top-level PM window, placed where PM puts
-// it on the user's display and kept in PM's z-order; the desktop's mouse, keyboard, focus and close
-// requests as InputEvents; tones through SDL audio; the real monotonic clock.
+// it on the user's display, kept in PM's z-order and told to the desktop as what it is (a menu, a
+// dialog kept with its owner); the desktop's mouse, keyboard, focus and close requests as
+// InputEvents; tones through SDL audio; the real monotonic clock.
 //
 // PM's screen is display 0, with PM's origin at its lower left. Native windows take their pixels
 // from the window surface that SDL gives each of them; Present copies only the dirty rows there and
@@ -47,6 +48,8 @@ class SdlBackend : public ScreenBackend {
   struct NativeWindow {
     HWND hwnd = 0;
     SDL_Window* window = nullptr;
+    TopLevelKind kind = TopLevelKind::Normal;  // as it was when the window appeared
+    Uint32 ownerId = 0;  // the SDL id of the native window it is kept with, 0 for none yet
     RECTL rect{};  // PM screen coordinates
     std::string title;
     // What PM presented, so that the native window can be filled again when the desktop has thrown
@@ -54,9 +57,13 @@ class SdlBackend : public ScreenBackend {
     Surface presented;
   };
 
+  // Creates (hidden) or moves, resizes and retitles the native window of `wanted`.
   void Place(NativeWindow& native, const TopLevelWindow& wanted);
+  void KeepWithOwner(const TopLevelWindow& wanted);
   void Restack(const std::vector<HWND>& topmostFirst);
-  void FocusActive(const std::vector<TopLevelWindow>& topmostFirst);
+  // Gives the desktop's focus to PM's active window when that changed; true when it was raised.
+  bool FocusActive(const std::vector<TopLevelWindow>& topmostFirst);
+  void KeepFocusFromMenu();
   // Copies `area` (PM surface coordinates) of what was presented to the native window and shows it.
   void Show(NativeWindow& native, const RECTL& area);
   // Takes every event SDL has now, then reports a change of the desktop's focus.

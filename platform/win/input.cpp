@@ -6,6 +6,7 @@
 #include "pm_controls.h"
 #include "win/hit_test.h"
 #include "win/queue_sources.h"
+#include "win/top_levels.h"
 #include "win/window_access.h"
 #include "win/window_geometry.h"
 
@@ -136,8 +137,11 @@ bool TranslateNextInput() {
         QueueInput(window, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
       break;
     case InputEvent::Kind::FocusChange:
-      if (e.window && Resolve(e.window)) WinSetActiveWindow(HWND_DESKTOP, e.window);
-      else if (!e.window) WinSetFocus(HWND_DESKTOP, 0);
+      if (!e.window) {
+        WinSetFocus(HWND_DESKTOP, 0);
+      } else if (const HWND window = Resolve(e.window); window && CanBeActive(window)) {
+        WinSetActiveWindow(HWND_DESKTOP, window);
+      }
       break;
     case InputEvent::Kind::Wheel:
       TranslateWheel(e);

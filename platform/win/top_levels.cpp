@@ -4,6 +4,27 @@
 #include "win/window_access.h"
 
 namespace pm::win {
+namespace {
+
+// The other top-level window a top-level window belongs to through its owner, 0 for none.
+HWND OwningTopLevel(const Window& w) {
+  const HWND top = w.owner ? TopLevelOf(w.owner) : 0;
+  return top == w.handle ? 0 : top;
+}
+
+bool IsMenu(const Window& w) { return w.windowClass && w.windowClass->name == WC_MENU; }
+
+// A dialog that belongs to no other window is the program's main window: a normal one.
+screen::TopLevelWindow Describe(const Window& w, const std::string& title, bool active) {
+  screen::TopLevelWindow d{w.handle, RECTL{w.x, w.y, w.x + w.cx, w.y + w.cy}, title, active};
+  const HWND owner = OwningTopLevel(w);
+  if (IsMenu(w)) d.kind = screen::TopLevelKind::Menu;
+  else if ((w.frameFlags & FF_DIALOGBOX) && owner) d.kind = screen::TopLevelKind::Dialog;
+  if (d.kind != screen::TopLevelKind::Normal) d.owner = owner;
+  return d;
+}
+
+}  // namespace
 
 void TopLevelsChanged() {
   if (PlatformState* state = Current()) state->topLevelsChanged = true;
@@ -20,12 +41,16 @@ void FlushTopLevels() {
     if (!w) break;
     if (w->style & WS_VISIBLE) {
       const std::string* switchTitle = SwitchTitleOf(h);  // a switch entry names the window
-      list.push_back({h, RECTL{w->x, w->y, w->x + w->cx, w->y + w->cy}, switchTitle ? *switchTitle : w->text,
-                      h == state->active});
+      list.push_back(Describe(*w, switchTitle ? *switchTitle : w->text, h == state->active));
     }
     h = w->below;
   }
   state->backend->SetTopLevelWindows(list);
+}
+
+bool CanBeActive(HWND topLevel) {
+  const Window* w = Lookup(topLevel);
+  return w && !IsMenu(*w);
 }
 
 screen::Surface& SurfaceOf(HWND topLevel) {

@@ -44,9 +44,14 @@ if ! command -v Xvfb >/dev/null; then
   exit 77
 fi
 
-# Xvfb chooses a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
+screen=(-screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp)
+if [[ -n "${E2E_DISPLAY:-}" ]]; then  # a display number given to the tests of this machine
+  DISPLAY=":$E2E_DISPLAY" xdotool getdisplaygeometry >/dev/null 2>&1 && fail "display :$E2E_DISPLAY is already in use"
+  Xvfb ":$E2E_DISPLAY" "${screen[@]}" >"$work/xvfb.log" 2>&1 &
+  echo "$E2E_DISPLAY" >"$work/display"
+else  # Xvfb chooses a free display and writes its number to descriptor 3
+  Xvfb -displayfd 3 "${screen[@]}" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+fi
 xvfb_pid=$!
 display_ready() { [[ -s "$work/display" ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 wait_for 30 display_ready
@@ -61,7 +66,7 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PM_TREE_FILE="$work/tree.json"
 # are the headless unit tests' to find.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # The display number comes before the server takes connections: wait until a client gets in.
-accepts_clients() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+accepts_clients() { kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; }
 wait_for 30 accepts_clients || fail "Xvfb on $DISPLAY does not accept clients"
 echo "e2e: Xvfb on $DISPLAY"
 

@@ -1,50 +1,39 @@
 #!/usr/bin/env python3
-"""End-to-end test of the controls showcase on a real X server.
+"""End-to-end test of the controls showcase on a real X server, with or without a window manager.
 
-Starts Xvfb on a free display, runs the showcase with the sdl screen and PM_TREE_FILE, and drives it
-with xdotool as a user would: clicks a push button, types into the entry field, picks a list item,
-opens the action bar menu and chooses "Message box...", answers the message box, and ends the program
-with its accelerator. Each step is checked in the window tree the program writes (the status line at
-the bottom of the dialog echoes what each control reported). A screenshot of the X screen is kept in
-the build directory. Exit 77 (a skip) only when Xvfb cannot start.
+Starts Xvfb (and, with --window-manager, jwm on it; see x_display.py), runs the showcase with the
+sdl screen and PM_TREE_FILE, and drives it with xdotool as a user would: clicks a push button, types
+into the entry field, picks a list item, opens and closes the action bar's pull-down (the dialog must
+stay active, and the next click must reach its target), opens the menu's message box, answers it,
+and ends the program with its accelerator. Each step is checked in the window tree the program
+writes (the status line at the bottom of the dialog echoes what each control reported) and, for the
+title bars, in the pixels of the X screen. Screenshots with the message box and after it are kept as
+PREFIX-message-box.png and PREFIX-closed.png, and checked. Exit 77 (a skip) only when Xvfb cannot
+start.
 
-Usage: showcase_e2e.py SHOWCASE X_SCREENSHOT SCREENSHOT.png
+Usage: showcase_e2e.py [--window-manager] SHOWCASE X_PIXEL X_SCREENSHOT PREFIX
 """
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
+from png_image import PngImage
+from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
+
 IDC_PUSH, IDC_ENTRY, IDC_LIST, IDC_STATUS = 202, 211, 220, 240
-FID_MENU = 0x8005
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, condition, seconds=30.0):
-    """Polls `condition` every 20 ms; a real process can only be watched, not stepped."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise Failure(f"timed out waiting for {what}")
+FID_TITLEBAR, FID_MENU = 0x8003, 0x8005
+# The title bar's background, active and inactive.
+ACTIVE, INACTIVE = "000080", "cccccc"
+SHOWCASE_TITLE, QUESTION_TITLE = "Platform showcase", "Showcase question"
 
 
 class Showcase:
     def __init__(self, program, work):
         self.tree_file = os.path.join(work, "tree.json")
         self.stderr = open(os.path.join(work, "showcase.err"), "w")
-        env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", PM_TREE_FILE=self.tree_file)
-        # The desktop's libraries keep allocations past exit that a leak checker cannot attribute.
-        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        env = desktop_program_environment(SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", PM_TREE_FILE=self.tree_file)
         self.process = subprocess.Popen([program], env=env, stderr=self.stderr)
 
     def windows(self):
@@ -67,14 +56,18 @@ class Showcase:
     def find(self, predicate):
         return next((w for w in self.windows() if w["visible"] and predicate(w)), None)
 
-    def top_level(self, predicate):
-        """A visible window directly on the desktop (pull-down menus and message boxes stand there)."""
+    def top_levels(self):
+        """The visible windows directly on the desktop, topmost first (pull-down menus and message boxes
+        stand there too)."""
         try:
             with open(self.tree_file) as f:
                 windows = json.load(f)["windows"]
         except (OSError, ValueError):
-            return None
-        return next((w for w in windows if w["visible"] and predicate(w)), None)
+            return []
+        return [w for w in windows if w["visible"]]
+
+    def top_level(self, predicate):
+        return next((w for w in self.top_levels() if predicate(w)), None)
 
     def by_id(self, control_id, parent_text="Platform showcase"):
         dialog = self.find(lambda w: w["text"] == parent_text)
@@ -97,112 +90,154 @@ class Showcase:
         print(f"e2e: status line reads \"{text}\"")
 
 
-def click(window, dx=None, dy_from_top=None):
-    """Clicks a window: its centre, or a point dx from its left and dy_from_top below its top."""
+def x_point(window, dx=None, dy_from_top=None):
+    """A point of a window in X coordinates: its centre, or dx from its left and dy_from_top below its top."""
     left, bottom, right, top = window["screen"]
     x = (left + right) // 2 if dx is None else left + dx
     pm_y = (bottom + top) // 2 if dy_from_top is None else top - 1 - dy_from_top
-    subprocess.run(["xdotool", "mousemove", str(x), str(SCREEN_HEIGHT - 1 - pm_y), "click", "1"], check=True)
+    return x, SCREEN_HEIGHT - 1 - pm_y
 
 
-def run(program, screenshot_tool, screenshot):
-    work = tempfile.mkdtemp()
-    read_end = None
-    xvfb = None
-    showcase = None
-    try:
-        if not shutil.which("Xvfb"):
-            print("e2e SKIPPED: Xvfb is not installed, no X server can be started")
-            return 77
-        if not shutil.which("xdotool"):
-            raise Failure("xdotool is not installed (scripts/install-deps.sh installs it)")
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
-                                pass_fds=[write_end], stdout=subprocess.DEVNULL,
-                                stderr=open(os.path.join(work, "xvfb.log"), "w"))
-        os.close(write_end)
-        # Read up to the new line and keep the pipe open: Xvfb ends itself when it cannot write all.
-        display = b""
-        while not display.endswith(b"\n"):
-            chunk = os.read(read_end, 64)
-            if not chunk:
+def click(window, dx=None, dy_from_top=None):
+    x, y = x_point(window, dx, dy_from_top)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+class Screen:
+    """What the X screen shows: live pixels through x_pixel, screenshots through x_screenshot."""
+
+    def __init__(self, showcase, pixel_tool, screenshot_tool):
+        self.showcase = showcase
+        self.pixel_tool = pixel_tool
+        self.screenshot_tool = screenshot_tool
+
+    def pixel(self, x, y):
+        return subprocess.run([self.pixel_tool, str(x), str(y)], capture_output=True, text=True).stdout.strip()
+
+    def title_bar(self, frame_title):
+        return wait_for(f'the title bar of "{frame_title}"', lambda: self.showcase.by_id(FID_TITLEBAR, frame_title))
+
+    def expect_title_colour(self, frame_title, colour, when):
+        """The title bar's background, 3 pels in from its left (clear of the centred text), halfway up."""
+        x, y = x_point(self.title_bar(frame_title), dx=3)
+        wait_for(f'the title bar of "{frame_title}" {when} to be {colour} (it is {self.pixel(x, y)})',
+                 lambda: self.pixel(x, y) == colour, seconds=10)
+        print(f'e2e: the title bar of "{frame_title}" is {colour} {when}')
+
+    def keep_and_check(self, path, titles):
+        """Saves the screen to `path`; each (frame title, background) must show its title bar in that
+        colour and, where no window above covers the bar, the pels of a title text in it."""
+        if subprocess.run([self.screenshot_tool, path]).returncode != 0:
+            raise Failure(f"no screenshot could be written to {path}")
+        image = PngImage(path)
+        for frame_title, background in titles:
+            bar = self.title_bar(frame_title)
+            x, y = x_point(bar, dx=3)
+            if image.pixel(x, y) != background:
+                raise Failure(f'{path}: the title bar of "{frame_title}" is {image.pixel(x, y)} at {x},{y}, '
+                              f"not {background}")
+            text_pels = sum(image.pixel(px, py) != background for px, py in self.uncovered_pels(bar, frame_title))
+            if text_pels < 20:
+                raise Failure(f'{path}: the title bar of "{frame_title}" shows no title text '
+                              f"({text_pels} pels differ from its background)")
+        print(f"e2e: screenshot {path}: title bars and their texts as expected")
+
+    def uncovered_pels(self, window, frame_title):
+        """The pels of `window` (X coordinates) that no top-level window above its frame covers."""
+        above = []
+        for top in self.showcase.top_levels():
+            if top["text"] == frame_title:
                 break
-            display += chunk
-        display = display.decode().strip()
-        if not display:
-            print("e2e SKIPPED: Xvfb could not start")
-            return 77
-        os.environ["DISPLAY"] = f":{display}"
-        # The display number comes before the server takes connections: wait until a client gets in.
-        wait_for("Xvfb to accept clients", lambda: subprocess.run(
-            ["xdotool", "getdisplaygeometry"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
-        print(f"e2e: Xvfb on :{display}")
+            above.append(top["screen"])
+        left, bottom, right, top = window["screen"]
+        for pm_y in range(bottom, top):
+            for x in range(left, right):
+                if not any(l <= x < r and b <= pm_y < t for l, b, r, t in above):
+                    yield x, SCREEN_HEIGHT - 1 - pm_y
 
-        showcase = Showcase(program, work)
-        wait_for("the showcase dialog in the tree file", lambda: showcase.by_id(IDC_STATUS))
-        showcase.expect_status("Ready")
 
-        click(showcase.by_id(IDC_PUSH))
-        showcase.expect_status("Pushed: Push")
+def exercise(showcase, screen, prefix):
+    wait_for("the showcase dialog in the tree file", lambda: showcase.by_id(IDC_STATUS))
+    showcase.expect_status("Ready")
+    screen.expect_title_colour(SHOWCASE_TITLE, ACTIVE, "at the start")
 
-        click(showcase.by_id(IDC_ENTRY))
-        subprocess.run(["xdotool", "type", "--delay", "20", "abc"], check=True)
-        showcase.expect_status("Typed: abc")
+    click(showcase.by_id(IDC_PUSH))
+    showcase.expect_status("Pushed: Push")
 
-        click(showcase.by_id(IDC_LIST), dy_from_top=6)  # the first (sorted) item
-        showcase.expect_status("Selected: Apple")
+    click(showcase.by_id(IDC_ENTRY))
+    subprocess.run(["xdotool", "type", "--delay", "20", "abc"], check=True)
+    showcase.expect_status("Typed: abc")
 
-        menu_bar = wait_for("the action bar", lambda: showcase.by_id(FID_MENU))
-        click(menu_bar, dx=12)  # "File"
-        pull_down = wait_for("the File pull-down", lambda: showcase.top_level(lambda w: w["class"] == "#4"))
-        click(pull_down, dy_from_top=8)  # "Message box..."
-        wait_for("the message box", lambda: showcase.top_level(lambda w: w["text"] == "Showcase question"))
-        yes = wait_for("its Yes button",
-                       lambda: next((c for c in showcase.windows() if c["text"].replace("~", "") == "Yes"), None))
-        subprocess.run([screenshot_tool, screenshot], check=False)
-        print(f"e2e: screenshot of the X screen with the message box: {screenshot}")
-        click(yes)
-        wait_for("the message box to close",
-                 lambda: not showcase.top_level(lambda w: w["text"] == "Showcase question"))
-        showcase.expect_status("Answer: yes")
+    click(showcase.by_id(IDC_LIST), dy_from_top=6)  # the first (sorted) item
+    showcase.expect_status("Selected: Apple")
 
-        subprocess.run(["xdotool", "key", "F3"], check=True)  # the Exit accelerator
-        wait_for("the showcase to end", lambda: showcase.process.poll() is not None)
-        if showcase.process.returncode != 0:
-            raise Failure(f"the showcase ended with exit code {showcase.process.returncode}")
-        print("e2e: F3 ended the showcase with exit code 0")
-        return 0
-    except Failure as failure:
-        print(f"e2e FAILED: {failure}", file=sys.stderr)
+    # The pull-down is a window of its own on the desktop: the dialog it drops from stays active.
+    menu_bar = wait_for("the action bar", lambda: showcase.by_id(FID_MENU))
+    click(menu_bar, dx=12)  # "File"
+    wait_for("the File pull-down", lambda: showcase.top_level(lambda w: w["class"] == "#4"))
+    screen.expect_title_colour(SHOWCASE_TITLE, ACTIVE, "while its pull-down is open")
+    subprocess.run(["xdotool", "key", "Escape", "Escape"], check=True)  # closes the pull-down, leaves the menu
+    wait_for("the pull-down to close", lambda: not showcase.top_level(lambda w: w["class"] == "#4"))
+    screen.expect_title_colour(SHOWCASE_TITLE, ACTIVE, "after its pull-down closed")
+    click(showcase.by_id(IDC_PUSH))
+    showcase.expect_status("Pushed: Push")
+    print("e2e: the first click after the pull-down closed reached its button")
+
+    click(menu_bar, dx=12)
+    pull_down = wait_for("the File pull-down", lambda: showcase.top_level(lambda w: w["class"] == "#4"))
+    click(pull_down, dy_from_top=8)  # "Message box..."
+    wait_for("the message box", lambda: showcase.top_level(lambda w: w["text"] == QUESTION_TITLE))
+    yes = wait_for("its Yes button",
+                   lambda: next((c for c in showcase.windows() if c["text"].replace("~", "") == "Yes"), None))
+    screen.expect_title_colour(QUESTION_TITLE, ACTIVE, "while it is open")
+    screen.keep_and_check(f"{prefix}-message-box.png", [(QUESTION_TITLE, ACTIVE), (SHOWCASE_TITLE, INACTIVE)])
+    click(yes)
+    wait_for("the message box to close", lambda: not showcase.top_level(lambda w: w["text"] == QUESTION_TITLE))
+    showcase.expect_status("Answer: yes")
+    screen.expect_title_colour(SHOWCASE_TITLE, ACTIVE, "after the message box closed")
+    screen.keep_and_check(f"{prefix}-closed.png", [(SHOWCASE_TITLE, ACTIVE)])
+
+    subprocess.run(["xdotool", "key", "F3"], check=True)  # the Exit accelerator
+    wait_for("the showcase to end", lambda: showcase.process.poll() is not None)
+    if showcase.process.returncode != 0:
+        raise Failure(f"the showcase ended with exit code {showcase.process.returncode}")
+    print("e2e: F3 ended the showcase with exit code 0")
+
+
+def report(failure, display, showcase):
+    print(f"e2e FAILED: {failure}", file=sys.stderr)
+    print("Xvfb said:", display.log_tail(), file=sys.stderr)
+    if showcase:
         try:
-            with open(os.path.join(work, "xvfb.log")) as f:
-                print("Xvfb said:", f.read()[-2000:], file=sys.stderr)
+            with open(showcase.tree_file) as f:
+                print("last window tree:", f.read(), file=sys.stderr)
         except OSError:
             pass
-        if showcase:
-            try:
-                with open(showcase.tree_file) as f:
-                    print("last window tree:", f.read(), file=sys.stderr)
-            except OSError:
-                pass
-            with open(showcase.stderr.name) as f:
-                print("showcase's standard error:", f.read(), file=sys.stderr)
-        return 1
-    finally:
-        # Ended politely, so that Xvfb removes its lock and socket and the next server can use them.
-        for process in (showcase.process if showcase else None, xvfb):
-            if process and process.poll() is None:
-                process.terminate()
+        with open(showcase.stderr.name) as f:
+            print("showcase's standard error:", f.read(), file=sys.stderr)
+
+
+def main(arguments):
+    window_manager = arguments[:1] == ["--window-manager"]
+    program, pixel_tool, screenshot_tool, prefix = arguments[1:] if window_manager else arguments
+    with tempfile.TemporaryDirectory() as work:
+        display = XDisplay(work, window_manager)
+        showcase = None
+        try:
+            with display:
+                showcase = Showcase(program, work)
                 try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        if read_end is not None:
-            os.close(read_end)
-        shutil.rmtree(work, ignore_errors=True)
+                    exercise(showcase, Screen(showcase, pixel_tool, screenshot_tool), prefix)
+                finally:
+                    stop(showcase.process)
+            return 0
+        except Skip as skip:
+            print(f"e2e SKIPPED: {skip}")
+            return SKIP
+        except Failure as failure:
+            report(failure, display, showcase)
+            return 1
 
 
 if __name__ == "__main__":
-    sys.exit(run(*sys.argv[1:4]))
+    sys.exit(main(sys.argv[1:]))

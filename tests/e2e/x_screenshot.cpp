@@ -1,4 +1,5 @@
-// Writes the whole X screen as a PNG file, for a person to look at after an end-to-end run.
+// Writes the whole X screen as a PNG file, for a person to look at after an end-to-end run and for the
+// test to check pixels of.
 // Usage: x_screenshot FILE.png   Exit 2 without a display or when the file cannot be written.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +23,7 @@ bool WritePng(const char* path, int width, int height, const std::vector<png_byt
   png_init_io(png, file);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);  // the end-to-end test reads the rows back
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) png_write_row(png, rgb.data() + static_cast<size_t>(y) * width * 3);
   png_write_end(png, nullptr);

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""An X server of its own for an end-to-end test, with or without a window manager.
+
+Xvfb starts on a free display (the one in $E2E_DISPLAY when that is set, for machines where tests
+must keep to given display numbers). With a window manager, jwm runs on it with a configuration of
+the test's: focus by click, no tray, nothing else on the screen.
+
+As a program it runs one command on a new server and exits with the command's code:
+    x_display.py [--window-manager] -- PROGRAM [ARGUMENTS...]
+Exit 77 (a skip) only when Xvfb is missing or cannot start.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
+SKIP = 77
+
+JWM_CONFIGURATION = """<?xml version="1.0"?>
+<JWM>
+  <FocusModel>click</FocusModel>
+</JWM>
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def wait_for(what, condition, seconds=30.0):
+    """Polls `condition` every 20 ms; a real process can only be watched, not stepped."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise Failure(f"timed out waiting for {what}")
+
+
+def succeeds(*command, env=None):
+    return subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def stop(process):
+    """Ends a process politely, so that Xvfb removes its lock and socket for the next server."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class XDisplay:
+    """Sets DISPLAY for this process and its children while it is open."""
+
+    def __init__(self, work, window_manager=False):
+        self.work = work
+        self.window_manager = window_manager
+        self.xvfb = None
+        self.manager = None
+        self.read_end = None
+        self.log = os.path.join(work, "xvfb.log")
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exception):
+        stop(self.manager)
+        stop(self.xvfb)
+        if self.read_end is not None:
+            os.close(self.read_end)
+            self.read_end = None
+
+    def log_tail(self):
+        try:
+            with open(self.log) as f:
+                return f.read()[-2000:]
+        except OSError:
+            return ""
+
+    def _start(self):
+        if not shutil.which("Xvfb"):
+            raise Skip("Xvfb is not installed, no X server can be started")
+        if not shutil.which("xdotool"):
+            raise Failure("xdotool is not installed (scripts/install-deps.sh installs it)")
+        if self.window_manager and not shutil.which("jwm"):
+            raise Failure("jwm is not installed (scripts/install-deps.sh installs it)")
+        display = self._start_xvfb()
+        os.environ["DISPLAY"] = f":{display}"
+        # The display number comes before the server takes connections: wait until a client gets in.
+        wait_for("Xvfb to accept clients",
+                 lambda: self.xvfb.poll() is None and succeeds("xdotool", "getdisplaygeometry"))
+        print(f"e2e: Xvfb on :{display}")
+        if self.window_manager:
+            self._start_window_manager()
+
+    def _start_xvfb(self):
+        screen = ["-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"]
+        log = open(self.log, "w")
+        fixed = os.environ.get("E2E_DISPLAY")
+        if fixed:
+            if succeeds("xdotool", "getdisplaygeometry", env=dict(os.environ, DISPLAY=f":{fixed}")):
+                raise Failure(f"display :{fixed} (E2E_DISPLAY) is already in use")
+            self.xvfb = subprocess.Popen(["Xvfb", f":{fixed}", *screen], stdout=subprocess.DEVNULL, stderr=log)
+            return fixed
+        # Xvfb chooses a free display and writes its number to the pipe.
+        self.read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), *screen], pass_fds=[write_end],
+                                     stdout=subprocess.DEVNULL, stderr=log)
+        os.close(write_end)
+        # Read up to the new line and keep the pipe open: Xvfb ends itself when it cannot write all.
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(self.read_end, 64)
+            if not chunk:
+                break
+            number += chunk
+        number = number.decode().strip()
+        if not number:
+            raise Skip(f"Xvfb could not start: {self.log_tail()}")
+        return number
+
+    def _start_window_manager(self):
+        configuration = os.path.join(self.work, "jwmrc")
+        with open(configuration, "w") as f:
+            f.write(JWM_CONFIGURATION)
+        self.manager = subprocess.Popen(["jwm", "-f", configuration], stdout=subprocess.DEVNULL,
+                                        stderr=open(os.path.join(self.work, "jwm.log"), "w"))
+        # Once it manages the screen, jwm announces what it supports; until then xdotool says that the
+        # window manager claims not to support the active window.
+        def managing():
+            answer = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+            return self.manager.poll() is None and "not to support" not in answer.stderr
+
+        wait_for("jwm to manage the screen", managing)
+        print("e2e: window manager jwm running")
+
+
+def desktop_program_environment(**variables):
+    """The environment for a program of ours on the display. In a sanitizer build the desktop's libraries
+    (the session bus, display libraries SDL loads) keep allocations past exit that the leak checker
+    cannot attribute; our own code's leaks are the headless tests' to find."""
+    env = dict(os.environ, **variables)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return env
+
+
+def main(arguments):
+    window_manager = arguments[:1] == ["--window-manager"]
+    command = arguments[arguments.index("--") + 1:]
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            with XDisplay(work, window_manager):
+                return subprocess.run(command, env=desktop_program_environment()).returncode
+        except Skip as skip:
+            print(f"e2e SKIPPED: {skip}")
+            return SKIP
+        except Failure as failure:
+            print(f"e2e FAILED: {failure}", file=sys.stderr)
+            return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
