@@ -83,11 +83,10 @@ TEST_F(GuiImageCountTest, TheLastReferenceDestroysTheHandleOnce) {
   EXPECT_TRUE(PointerAlive(handle));
   LastError();
   GuiImageDestroy(&assigned, GUI_DESTROY_REFERENCE);
-  EXPECT_FALSE(PointerAlive(handle));
-  LastError();
-  // Destroying an emptied reference again destroys nothing: no call fails on a dead handle.
+  // Destroying an emptied reference again destroys nothing; a second destroy of the handle would fail.
   GuiImageDestroy(&assigned, GUI_DESTROY_REFERENCE);
-  EXPECT_EQ(LastError(), 0u);
+  EXPECT_EQ(LastError(), 0u) << "the handle was destroyed more than once";
+  EXPECT_FALSE(PointerAlive(handle));
 }
 
 TEST_F(GuiImageCountTest, AssigningAnotherImageReleasesTheOldOne) {

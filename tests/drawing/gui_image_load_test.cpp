@@ -86,5 +86,21 @@ TEST_F(GuiImageLoadTest, MonochromePointerMeasuresItsMask) {
   GuiImageDestroy(&image, GUI_DESTROY_REFERENCE);
 }
 
+TEST_F(GuiImageLoadTest, KindsWithoutMeaningNeitherMeasureNorReleaseTheirHandle) {
+  GuiImage loaded;
+  GuiImageLoad(&loaded, GUI_IMAGE_BITMAP, kBitmapId, kImageModule);
+  const LHANDLE bitmap = GuiImageHandle(&loaded);
+  for (const ULONG kind : {GUI_IMAGE_NONE, ULONG{7}, ULONG{0xFFFFFFFF}}) {
+    GuiImage adopted;
+    GuiImageAdopt(&adopted, kind, bitmap);
+    EXPECT_NE(adopted.object, loaded.object) << kind;
+    EXPECT_EQ(GuiImageSize(&adopted).cx, 0) << kind;
+    EXPECT_EQ(GuiImageSize(&adopted).cy, 0) << kind;
+    GuiImageDestroy(&adopted, GUI_DESTROY_REFERENCE);
+    EXPECT_TRUE(IsBitmap(bitmap)) << kind;
+  }
+  GuiImageDestroy(&loaded, GUI_DESTROY_REFERENCE);
+}
+
 }  // namespace
 }  // namespace drawing_test
