@@ -1,12 +1,10 @@
-// Reading compiled message files, and DosGetMessage on top of them.
+// Reading message files in our layout, and finding the ones compiled into the program.
 #include "dlg/resource_message_file.h"
 
 #include <cstring>
-#include <string>
 
 #include "dlg/resource_bytes.h"
 #include "dlg/resource_table.h"
-#include "pm_dos.h"
 
 namespace pm::dlg {
 
@@ -43,51 +41,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-const ResourceEntry* FindMessageFile(PCSZ pszFile) {
-  const std::string_view wanted = BaseName(pszFile);
-  for (const ResourceEntry* entry : FindResourcesOfType(0, RT_MESSAGEFILE)) {
-    const auto name = MessageFileName(entry->bytes, entry->size);
-    if (name && SameNameIgnoringCase(BaseName(*name), wanted)) return entry;
-  }
-  return nullptr;
-}
-
-// Appends to the caller's buffer without ever writing past it; remembers whether anything was cut.
-class BoundedOutput {
- public:
-  BoundedOutput(PCHAR buffer, ULONG capacity) : buffer_(buffer), capacity_(capacity) {}
-  void Append(std::string_view text) {
-    const size_t room = capacity_ - used_;
-    const size_t n = text.size() < room ? text.size() : room;
-    if (n > 0) std::memcpy(buffer_ + used_, text.data(), n);
-    used_ += static_cast<ULONG>(n);
-    truncated_ = truncated_ || n < text.size();
-  }
-  ULONG used() const { return used_; }
-  bool truncated() const { return truncated_; }
-
- private:
-  PCHAR buffer_;
-  ULONG capacity_;
-  ULONG used_ = 0;
-  bool truncated_ = false;
-};
-
-// %1 .. %9 take the insertion texts; a %n without a text, and every other character, stay as written.
-void ExpandInsertions(std::string_view text, PCHAR* table, ULONG count, BoundedOutput& out) {
-  size_t start = 0;
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '%' || text[i + 1] < '1' || text[i + 1] > '9') continue;
-    const ULONG index = static_cast<ULONG>(text[i + 1] - '1');
-    if (index >= count || table[index] == nullptr) continue;
-    out.Append(text.substr(start, i - start));
-    out.Append(table[index]);
-    start = i + 2;
-    ++i;
-  }
-  out.Append(text.substr(start));
-}
-
 }  // namespace
 
 std::optional<std::string_view> MessageFileName(const BYTE* bytes, ULONG size) {
@@ -111,21 +64,13 @@ std::optional<std::string_view> FindMessageText(const BYTE* bytes, ULONG size, U
   return std::nullopt;
 }
 
-}  // namespace pm::dlg
-
-APIRET DosGetMessage(PCHAR* pTable, ULONG cTable, PCHAR pBuf, ULONG cbBuf, ULONG msgnumber, PCSZ pszFile,
-                     PULONG pcbMsg) {
-  if (pcbMsg == nullptr || pszFile == nullptr || (pBuf == nullptr && cbBuf > 0)) return ERROR_INVALID_PARAMETER;
-  *pcbMsg = 0;
-  if (cTable > 9) return ERROR_MR_INV_IVCOUNT;
-  if (cTable > 0 && pTable == nullptr) return ERROR_INVALID_PARAMETER;
-  const pm::dlg::ResourceEntry* file = pm::dlg::FindMessageFile(pszFile);
-  if (file == nullptr) return ERROR_FILE_NOT_FOUND;
-  if (!pm::dlg::MessageFileName(file->bytes, file->size)) return ERROR_MR_INV_MSGF_FORMAT;
-  const auto text = pm::dlg::FindMessageText(file->bytes, file->size, msgnumber);
-  if (!text) return ERROR_MR_MID_NOT_FOUND;
-  pm::dlg::BoundedOutput out(pBuf, cbBuf);
-  pm::dlg::ExpandInsertions(*text, pTable, cTable, out);
-  *pcbMsg = out.used();
-  return out.truncated() ? ERROR_MR_MSG_TOO_LONG : NO_ERROR;
+const ResourceEntry* FindMessageFileResource(PCSZ pszFile) {
+  const std::string_view wanted = BaseName(pszFile);
+  for (const ResourceEntry* entry : FindResourcesOfType(0, RT_MESSAGEFILE)) {
+    const auto name = MessageFileName(entry->bytes, entry->size);
+    if (name && SameNameIgnoringCase(BaseName(*name), wanted)) return entry;
+  }
+  return nullptr;
 }
+
+}  // namespace pm::dlg

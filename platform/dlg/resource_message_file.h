@@ -1,5 +1,6 @@
-// The compiled message file: our resource layout for the numbered messages that DosGetMessage reads.
-// One RT_MESSAGEFILE resource per message file, found by the file's name. Little-endian, packed:
+// The message file: our layout for the numbered messages that DosGetMessage reads, both as an
+// RT_MESSAGEFILE resource compiled into the program (one per file, found by the file's name) and as
+// a file on disk (the same bytes, written by kestrova-rc --message-file). Little-endian, packed:
 //
 //   offset 0          4 bytes   magic "KMSG"
 //          4          USHORT    cchName: length of the file name
@@ -16,6 +17,8 @@
 
 namespace pm::dlg {
 
+struct ResourceEntry;
+
 inline constexpr char kMessageFileMagic[4] = {'K', 'M', 'S', 'G'};
 inline constexpr ULONG kMessageEntrySize = 12;
 
@@ -23,5 +26,8 @@ inline constexpr ULONG kMessageEntrySize = 12;
 std::optional<std::string_view> MessageFileName(const BYTE* bytes, ULONG size);
 // Message `number` of a message file resource; nothing when it is missing or the resource malformed.
 std::optional<std::string_view> FindMessageText(const BYTE* bytes, ULONG size, ULONG number);
+// The compiled message file whose name has the final component of `pszFile` (compared without regard
+// to case, A-Z only), or null.
+const ResourceEntry* FindMessageFileResource(PCSZ pszFile);
 
 }  // namespace pm::dlg

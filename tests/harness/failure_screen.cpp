@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 namespace pm::harness {
@@ -17,6 +18,16 @@ std::string FailureScreenPath(const ::testing::TestInfo& test) {
   std::string name = std::string(test.test_suite_name()) + "." + test.name() + ".png";
   std::replace(name.begin(), name.end(), '/', '_');
   return (directory / name).string();
+}
+
+void SaveFailureScreen(const screen::HeadlessBackend& backend) {
+  std::string error;
+  const std::string path = FailureScreenPath(*::testing::UnitTest::GetInstance()->current_test_info());
+  if (backend.SaveScreenPng(path, &error)) {
+    std::cout << "[ screen   ] " << path << '\n';
+  } else {
+    std::cout << "[ screen   ] not saved: " << error << '\n';
+  }
 }
 
 }  // namespace pm::harness

@@ -6,10 +6,15 @@
 
 #include <string>
 
+#include "screen/headless_backend.h"
+
 namespace pm::harness {
 
 inline constexpr const char* kTestScreensVariable = "KESTROVA_TEST_SCREENS";
 
 std::string FailureScreenPath(const ::testing::TestInfo& test);
+
+// Saves the composed screen of the current test at FailureScreenPath and prints where (or why not).
+void SaveFailureScreen(const screen::HeadlessBackend& backend);
 
 }  // namespace pm::harness

@@ -5,6 +5,7 @@
 #include "fixtures/fixture_ids.h"
 #include "pm.h"
 #include "rc_writers.h"
+#include "tools_test_support.h"
 
 namespace {
 
@@ -80,6 +81,40 @@ TEST(PlatformResourceMessage, MessageTextErrorsNameTheLine) {
       EXPECT_EQ(e.Describe(), c.error);
     }
   }
+}
+
+TEST(PlatformDiskMessageFile, TheToolWritesAMessageFileThatIsReadFromDisk) {
+  kestrova::test::ScratchDir dir;
+  const std::string text = dir.Write("disk.txt", "5 On disk %1.\n6 Two\n  lines\n");
+  const std::string file = dir.Path("Disk.msg");
+  const auto result = kestrova::test::RunTool(KESTROVA_RC_TOOL, {"--message-file", "-o", file, text});
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const Reply r = GetMessage(5, {"here"}, 256, file.c_str());
+  EXPECT_EQ(r.rc, NO_ERROR);
+  EXPECT_EQ(r.text, "On disk here.\r\n");
+  EXPECT_EQ(GetMessage(6, {}, 256, file.c_str()).text, "Two\r\nlines\r\n");
+  EXPECT_EQ(GetMessage(7, {}, 256, file.c_str()).rc, ERROR_MR_MID_NOT_FOUND);
+  EXPECT_EQ(GetMessage(5, {}, 4, file.c_str()).rc, ERROR_MR_MSG_TOO_LONG);
+}
+
+TEST(PlatformDiskMessageFile, MissingAndDamagedFilesFail) {
+  kestrova::test::ScratchDir dir;
+  EXPECT_EQ(GetMessage(1, {}, 256, dir.Path("absent.msg").c_str()).rc, ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(GetMessage(1, {}, 256, dir.Write("text.msg", "1 not compiled\n").c_str()).rc, ERROR_MR_INV_MSGF_FORMAT);
+  // A file cut inside its directory of messages.
+  const std::vector<uint8_t> whole = kestrova::rc::WriteMessageFile("CUT.MSG", {{1, "one\r\n"}, {2, "two\r\n"}});
+  const std::string cut = dir.Write("cut.msg", std::string(whole.begin(), whole.begin() + 20));
+  EXPECT_EQ(GetMessage(1, {}, 256, cut.c_str()).rc, ERROR_MR_INV_MSGF_FORMAT);
+  EXPECT_EQ(GetMessage(1, {}, 256, dir.Path("").c_str()).rc, ERROR_MR_UN_ACC_MSGF);  // a directory
+}
+
+TEST(PlatformDiskMessageFile, ToolErrorsNameTheLineAndWriteNothing) {
+  kestrova::test::ScratchDir dir;
+  const std::string text = dir.Write("bad.txt", "1 one\n1 again\n");
+  const auto result = kestrova::test::RunTool(KESTROVA_RC_TOOL, {"--message-file", "-o", dir.Path("bad.msg"), text});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.output.find("bad.txt:2: message 1 given twice"), std::string::npos) << result.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("bad.msg")));
 }
 
 TEST(PlatformResourceString, CompiledStringsLoadWithEscapesAndLimits) {

@@ -1,5 +1,7 @@
-// kestrova-rc: compiles a resource script into a C++ source that registers the resources.
+// kestrova-rc: compiles a resource script into a C++ source that registers the resources, or a
+// message text file into a message file that DosGetMessage reads from disk.
 //   kestrova-rc [-I <dir>]... [--module <n>] [--depfile <file>] -o <out.cpp> <script.rc>
+//   kestrova-rc --message-file -o <out.msg> <messages.txt>
 // Errors are reported as "<file>:<line>: <message>" and end the tool with exit code 1.
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,7 @@
 
 #include "rc_compile.h"
 #include "rc_source_writer.h"
+#include "rc_writers.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ struct Options {
   std::string depfile;
   std::string output;
   std::string script;
+  bool messageFile = false;
 };
 
 std::optional<Options> ParseArguments(int argc, char** argv) {
@@ -47,11 +51,21 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     else if (arg == "--module" && hasValue) o.module = static_cast<uint32_t>(std::stoul(argv[++i]));
     else if (arg == "--depfile" && hasValue) o.depfile = argv[++i];
     else if (arg == "-o" && hasValue) o.output = argv[++i];
+    else if (arg == "--message-file") o.messageFile = true;
     else if (!arg.starts_with("-") && o.script.empty()) o.script = arg;
     else return std::nullopt;
   }
   if (o.output.empty() || o.script.empty()) return std::nullopt;
   return o;
+}
+
+// The message file is named after the output's final component, which DosGetMessage is given.
+std::string CompileMessageFile(const std::string& textPath, const std::string& text, const std::string& output) {
+  const size_t slash = output.find_last_of('/');
+  const std::string name = slash == std::string::npos ? output : output.substr(slash + 1);
+  const std::vector<uint8_t> bytes =
+      kestrova::rc::WriteMessageFile(name, kestrova::rc::ParseMessageText(textPath, text));
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -64,7 +78,8 @@ int main(int argc, char** argv) {
     options.reset();  // a --module that is no number
   }
   if (!options) {
-    std::cerr << "usage: kestrova-rc [-I <dir>]... [--module <n>] [--depfile <file>] -o <out.cpp> <script.rc>\n";
+    std::cerr << "usage: kestrova-rc [-I <dir>]... [--module <n>] [--depfile <file>] -o <out.cpp> <script.rc>\n"
+                 "       kestrova-rc --message-file -o <out.msg> <messages.txt>\n";
     return 2;
   }
   std::optional<std::string> text = ReadFile(options->script);
@@ -73,15 +88,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    const kestrova::rc::Compilation result =
-        kestrova::rc::CompileScript(options->script, std::move(*text), ReadFile, options->includeDirs);
-    if (!WriteFile(options->output,
-                   kestrova::rc::WriteResourceSource(result.resources, options->module, options->script))) {
+    std::string output;
+    std::vector<std::string> dependencies{options->script};
+    if (options->messageFile) {
+      output = CompileMessageFile(options->script, *text, options->output);
+    } else {
+      kestrova::rc::Compilation result =
+          kestrova::rc::CompileScript(options->script, std::move(*text), ReadFile, options->includeDirs);
+      output = kestrova::rc::WriteResourceSource(result.resources, options->module, options->script);
+      dependencies = std::move(result.dependencies);
+    }
+    if (!WriteFile(options->output, output)) {
       std::cerr << options->output << ": cannot write\n";
       return 1;
     }
     if (!options->depfile.empty() &&
-        !WriteFile(options->depfile, kestrova::rc::WriteDepfile(options->output, result.dependencies))) {
+        !WriteFile(options->depfile, kestrova::rc::WriteDepfile(options->output, dependencies))) {
       std::cerr << options->depfile << ": cannot write\n";
       return 1;
     }
