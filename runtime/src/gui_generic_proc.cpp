@@ -40,7 +40,8 @@ MRESULT ControlPointer(PFNWP defaultProc, HWND hwnd, MPARAM mp1, MPARAM mp2) {
   if (const HPOINTER own = GuiPointerOf(hwnd)) return MRFROMLONG(own);
   const HWND control = WinWindowFromID(hwnd, SHORT1FROMMP(mp1));
   if (control && GuiDataIndex(control) > 0) {
-    if (const HPOINTER its = GuiImageHandle(GuiWindowPointerImage(control))) return MRFROMLONG(its);
+    const GuiImage* image = GuiWindowPointerImage(control);
+    if (image && GuiImageHandle(image)) return MRFROMLONG(GuiImageHandle(image));
   }
   return PassOn(defaultProc, hwnd, WM_CONTROLPOINTER, mp1, mp2);
 }

@@ -38,7 +38,8 @@ void GuiApplyPointer(HWND hwnd, HPOINTER pointer) {
 
 HPOINTER GuiPointerOf(HWND hwnd) {
   const MRESULT answer = GuiRuntimeSend(hwnd, WM_GUIGETPROPERTY, MPFROMLONG(PROP_POINTER << 16), MPVOID);
-  return GuiImageHandle(static_cast<const GuiImage*>(PVOIDFROMMR(answer)));
+  const auto* image = static_cast<const GuiImage*>(PVOIDFROMMR(answer));
+  return image ? GuiImageHandle(image) : 0;
 }
 
 GuiImage* GuiWindowPointerImage(HWND hwnd) {
@@ -56,12 +57,12 @@ void GuiSetWindowPointerImage(HWND hwnd, const GuiImage* image) {
     GuiReleasePointerImage(slot);  // a window too small for the words would lose the reference
     return;
   }
-  GuiApplyPointer(hwnd, GuiImageHandle(slot));
+  GuiApplyPointer(hwnd, slot ? GuiImageHandle(slot) : 0);
 }
 
 void GuiSetFramePointer(HWND frame, const GuiImage* image) {
   GuiWindowRecord* record = GuiWindowRecordOf(frame);
   if (!record) return;
   Replace(record->framePointer, image);
-  GuiApplyPointer(frame, GuiImageHandle(record->framePointer));
+  GuiApplyPointer(frame, record->framePointer ? GuiImageHandle(record->framePointer) : 0);
 }
