@@ -55,6 +55,8 @@ void RuntimeWindowTest::SetUp() {
 }
 
 void RuntimeWindowTest::TearDown() {
+  // Leaving the window system destroys the windows a test left, and with them what the runtime holds.
+  GuiAppTerminate();
   current_ = nullptr;
   RuntimeAppTest::TearDown();
 }
