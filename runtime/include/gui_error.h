@@ -11,9 +11,10 @@ inline constexpr int32_t GUIERR_RECURSION = 5;
 inline constexpr int32_t GUIERR_THREAD_STARTED = 6;
 inline constexpr int32_t GUIERR_THREAD_NOT_STARTED = 7;
 
-// Shows the box for `code` with `subCode` and an optional detail text, waits for it to be closed and
-// returns 0, so that the caller can go on with its own failure value.
+// Shows the modal box for `code` with `subCode` and an optional detail text:
+//   ErrCode: <code, 8 hex digits>
+//   SubCode: <sub code, 8 hex digits> (<detail>)
+//   Cause: <the code's text>.
+// waits for it to be closed and returns 0, so that the caller can go on with its own failure value.
+// Codes outside 0 to 7 show "Unknown error". Without a window system the text goes to standard error.
 int32_t GuiRuntimeError(int32_t code, uint32_t subCode, const char* detail);
-
-// The box text: "ErrCode: %08lX\nSubCode: %08lX %s\nCause: %s." (exposed for tests and the box).
-const char* GuiFormatRuntimeError(int32_t code, uint32_t subCode, const char* detail);

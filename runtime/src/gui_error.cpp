@@ -1,11 +1,15 @@
+// GuiRuntimeError: the box every runtime failure is reported in.
 #include "gui_error.h"
 
 #include <cstdio>
 
+#include "pm_msgbox.h"
+#include "pm_win.h"
+
 namespace {
 
 const char* const errorTexts[] = {
-    "No Error",           "Out of memory",      "Divide by zero",         "Window load failed",
+    "No Error",           "Out of memory",        "Divide by zero",         "Window load failed",
     "Window not created", "Recursive event loop", "Thread already started", "Thread not started",
 };
 
@@ -20,7 +24,7 @@ char boxText[264];
 
 }  // namespace
 
-const char* GuiFormatRuntimeError(int32_t code, uint32_t subCode, const char* detail) {
+int32_t GuiRuntimeError(int32_t code, uint32_t subCode, const char* detail) {
   if (detail != nullptr && detail[0] != '\0') {
     std::snprintf(detailPart, sizeof detailPart, "(%.194s)", detail);
   } else {
@@ -28,13 +32,8 @@ const char* GuiFormatRuntimeError(int32_t code, uint32_t subCode, const char* de
   }
   // Bounded: a detail text over 194 characters is cut rather than overrunning the box text.
   std::snprintf(boxText, sizeof boxText, "ErrCode: %08lX\nSubCode: %08lX %.196s\nCause: %s.",
-                static_cast<unsigned long>(static_cast<uint32_t>(code)),
-                static_cast<unsigned long>(subCode), detailPart, ErrorText(code));
-  return boxText;
-}
-
-int32_t GuiRuntimeError(int32_t code, uint32_t subCode, const char* detail) {
-  // Until the runtime's message box exists the report goes to standard error, titled as the box is.
-  std::fprintf(stderr, "Runtime Error\n%s\n", GuiFormatRuntimeError(code, subCode, detail));
+                static_cast<unsigned long>(static_cast<uint32_t>(code)), static_cast<unsigned long>(subCode),
+                detailPart, ErrorText(code));
+  WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, boxText, "Runtime Error", 0, MB_OK | MB_ERROR | MB_MOVEABLE);
   return 0;
 }

@@ -1,37 +1,58 @@
+// The "Runtime Error" box: its three lines for the codes in and outside the table, with and without
+// a detail, its title, button, icon and owner; and its text on standard error without a window system.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gui_error.h"
+#include "runtime_app_test.h"
+#include "shown_box.h"
 
+namespace kestrova::test {
 namespace {
 
-TEST(RuntimeErrorText, NamesCodeSubCodeAndCause) {
-  EXPECT_EQ(std::string(GuiFormatRuntimeError(GUIERR_NOT_CREATED, 0, nullptr)),
-            "ErrCode: 00000004\nSubCode: 00000000 \nCause: Window not created.");
-  EXPECT_EQ(std::string(GuiFormatRuntimeError(GUIERR_RECURSION, 0x00010BB9, "abc")),
-            "ErrCode: 00000005\nSubCode: 00010BB9 (abc)\nCause: Recursive event loop.");
-  // An empty detail is the same as none.
-  EXPECT_EQ(std::string(GuiFormatRuntimeError(2, 0, "")),
-            "ErrCode: 00000002\nSubCode: 00000000 \nCause: Divide by zero.");
-}
+using RuntimeErrorBoxTest = RuntimeAppTest;
 
-TEST(RuntimeErrorText, CodesOutsideTheTableAreUnknown) {
-  for (int32_t code : {8, 100, -1}) {
-    std::string text = GuiFormatRuntimeError(code, 0, nullptr);
-    EXPECT_NE(text.find("Cause: Unknown error."), std::string::npos) << code;
+TEST_F(RuntimeErrorBoxTest, ShowsCodeSubCodeAndCause) {
+  const struct {
+    int32_t code;
+    uint32_t subCode;
+    const char* detail;
+    const char* text;
+  } cases[] = {
+      {4, 0, nullptr, "ErrCode: 00000004\nSubCode: 00000000 \nCause: Window not created."},
+      {8, 0, nullptr, "ErrCode: 00000008\nSubCode: 00000000 \nCause: Unknown error."},
+      {100, 0, nullptr, "ErrCode: 00000064\nSubCode: 00000000 \nCause: Unknown error."},
+      {-1, 0, nullptr, "ErrCode: FFFFFFFF\nSubCode: 00000000 \nCause: Unknown error."},
+      {5, 0x00020BB9, "abc", "ErrCode: 00000005\nSubCode: 00020BB9 (abc)\nCause: Recursive event loop."},
+      {2, 0, "", "ErrCode: 00000002\nSubCode: 00000000 \nCause: Divide by zero."},  // empty detail: none
+      {3, 0xFFFF1001, nullptr, "ErrCode: 00000003\nSubCode: FFFF1001 \nCause: Window load failed."},
+  };
+  const HPOINTER errorIcon = WinQuerySysPointer(HWND_DESKTOP, SPTR_ICONERROR, FALSE);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    int32_t result = -1;
+    const ShownBox box = RunAndReadBox(driver(), "Runtime Error", "OK", [&] {
+      result = GuiRuntimeError(c.code, c.subCode, c.detail);
+    });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(box.icon, errorIcon);
+    EXPECT_TRUE(box.systemMenu);  // MB_MOVEABLE
+    EXPECT_EQ(box.owner, WinQueryDesktopWindow(app().anchorBlock, 0));
+    EXPECT_EQ(box.id, 0);
+    EXPECT_EQ(result, 0);
   }
-  EXPECT_EQ(std::string(GuiFormatRuntimeError(-1, 0, nullptr)).substr(0, 17), "ErrCode: FFFFFFFF");
 }
 
-TEST(RuntimeErrorText, OverlongDetailIsCutNotOverrun) {
-  std::string detail(1000, 'x');
-  std::string text = GuiFormatRuntimeError(1, 0, detail.c_str());
-  EXPECT_LT(text.size(), 264u);
-  EXPECT_EQ(text.substr(0, 17), "ErrCode: 00000001");
+TEST_F(RuntimeErrorBoxTest, AnOverlongDetailIsCutAndTheCauseKept) {
+  const std::string detail(1000, 'x');
+  const ShownBox box = RunAndReadBox(driver(), "Runtime Error", "OK", [&] { GuiRuntimeError(1, 0, detail.c_str()); });
+  EXPECT_EQ(box.text, "ErrCode: 00000001\nSubCode: 00000000 (" + std::string(194, 'x') + ")\nCause: Out of memory.");
 }
 
-TEST(RuntimeError, ReportsTheBoxTextAndReturnsZero) {
+TEST(RuntimeErrorWithoutWindowSystem, WritesTheBoxToStandardErrorAndReturnsZero) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(GuiRuntimeError(GUIERR_DIVIDE_BY_ZERO, 0, nullptr), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -39,3 +60,4 @@ TEST(RuntimeError, ReportsTheBoxTextAndReturnsZero) {
 }
 
 }  // namespace
+}  // namespace kestrova::test

@@ -1,5 +1,5 @@
-// DosGetMessage on the message file compiled from fixtures/fixture_messages.txt, and the message text
-// format's errors.
+// DosGetMessage on the message file compiled from fixtures/fixture_messages.txt and on message files
+// that kestrova-rc --message-file writes to disk, and the message text format's errors.
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_ids.h"
