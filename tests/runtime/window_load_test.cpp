@@ -13,6 +13,7 @@
 #include "pm_dialog.h"
 #include "pm_frame.h"
 #include "pm_menu.h"
+#include "pm_pointer.h"
 #include "runtime_window_fixture.h"
 
 namespace kestrova::test {
@@ -87,6 +88,18 @@ TEST_F(WindowLoadTest, LoadedFrameHoldsItsRecordMenuAcceleratorsIconAndFocus) {
   const HWND button = WinWindowFromID(client, CTL_BUTTON);
   EXPECT_EQ(WinQueryWindow(button, QW_OWNER), client);
   EXPECT_EQ(WinQueryWindowULong(frame, QWL_HWNDFOCUSSAVE), button) << "the first tab stop";
+}
+
+TEST_F(WindowLoadTest, AcceleratorsAndIconLoadedForTheWindowGoWithIt) {
+  ASSERT_EQ(GuiLoadWindow(&mainDef_, GuiDesktopDef()), 1);
+  const GuiWindowRecord* record = GuiWindowRecordOf(mainDef_.hwndFrame);
+  const HACCEL table = record->accelTable;
+  const HPOINTER icon = record->icon;
+  POINTERINFO info{};
+  ASSERT_TRUE(WinQueryPointerInfo(icon, &info));
+  EXPECT_EQ(GuiDestroyWindow(&mainDef_), 1);
+  EXPECT_FALSE(WinQueryPointerInfo(icon, &info));
+  EXPECT_FALSE(WinDestroyAccelTable(table)) << "destroyed already";
 }
 
 TEST_F(WindowLoadTest, ProcessingShowsTheWindowAndFocusesTheSavedItem) {
