@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui_dispatch.h"
 #include "gui_messages.h"
+#include "gui_window_words.h"
 #include "message_recorder.h"
 #include "pm_dialog.h"
+#include "pm_help.h"
 #include "runtime_window_fixture.h"
 
 namespace kestrova::test {
@@ -35,6 +38,40 @@ TEST_F(DispatchTest, DataIndexOfFramesClientsControlsAndTheRootWindows) {
       {"object window", HWND_OBJECT, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(GuiDataIndex(c.hwnd), c.expected) << c.what;
+}
+
+TEST_F(DispatchTest, RuntimeControlRecordsItsCreationInItsWords) {
+  ASSERT_EQ(GuiLoadWindow(&mainDef_, GuiDesktopDef()), 1);
+  const HWND button = WinWindowFromID(mainDef_.hwndClient, CTL_BUTTON);
+  const LONG index = GuiDataIndex(button);
+  SWP swp{};
+  WinQueryWindowPos(button, &swp);
+  EXPECT_EQ(static_cast<SHORT>(WinQueryWindowUShort(button, index + GUI_WW_X)), swp.x);
+  EXPECT_EQ(static_cast<SHORT>(WinQueryWindowUShort(button, index + GUI_WW_Y)), swp.y);
+  EXPECT_EQ(static_cast<SHORT>(WinQueryWindowUShort(button, index + GUI_WW_CX)), swp.cx);
+  EXPECT_EQ(static_cast<SHORT>(WinQueryWindowUShort(button, index + GUI_WW_CY)), swp.cy);
+  EXPECT_EQ(WinQueryWindowPtr(button, index + GUI_WW_POINTER_IMAGE), nullptr);
+}
+
+TEST_F(DispatchTest, FrameKeepsAHelpInstanceInStepWithTheActiveWindow) {
+  std::vector<std::pair<HWND, HWND>> activeWindows;
+  const HWND help = CreateProbe(0);
+  OnMessage([&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) -> std::optional<MRESULT> {
+    if (hwnd == help && msg == HM_SET_ACTIVE_WINDOW) activeWindows.emplace_back(HWNDFROMMP(mp1), HWNDFROMMP(mp2));
+    return std::nullopt;
+  });
+  app().helpInstance = help;
+  GuiAppSetHelpLibrary("Other.hlp", 7);
+  ASSERT_EQ(GuiLoadWindow(&mainDef_, GuiDesktopDef()), 1);
+  const HWND frame = mainDef_.hwndFrame;
+  EXPECT_EQ(HWNDFROMMP(WinSendMsg(frame, WM_QUERYHELPINFO, MPVOID, MPVOID)), help);
+  WinSendMsg(frame, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(frame));
+  // The window keeps no library of its own (WM_GUIQUERYHELP answers 0): back to the default one.
+  EXPECT_EQ(std::string(app().requestedHelpLibrary), "Kestrov2.hlp");
+  EXPECT_EQ(app().helpTableModule, 0u);
+  WinSendMsg(frame, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(frame));
+  EXPECT_EQ(activeWindows, (std::vector<std::pair<HWND, HWND>>{{frame, frame}, {0, 0}}));
+  app().helpInstance = 0;
 }
 
 TEST_F(DispatchTest, WindowWithoutADescriptionOfItsOwnIsUnknown) {
