@@ -7,6 +7,7 @@
 // Radio groups run in z-order from a WS_GROUP sibling to the sibling before the next one.
 #include <vector>
 
+#include "ctl/control_pointer.h"
 #include "ctl/button_look.h"
 #include "ctl/button_state.h"
 #include "ctl/control_procedures.h"
@@ -206,7 +207,7 @@ MRESULT ButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(TRUE);
     case WM_MOUSEMOVE:
       if (state->tracking) SetHilite(hwnd, *state, PointInside(hwnd, mp1));
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+      return ShowControlPointer(hwnd, SPTR_ARROW);
     case WM_BUTTON1UP:
       Release(hwnd, *state, mp1);
       return MRFROMLONG(TRUE);

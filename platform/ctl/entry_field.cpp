@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
 #include "ctl/entry_field_keys.h"
 #include "ctl/entry_field_look.h"
@@ -215,7 +216,7 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         field->text.MoveCursor(CharacterAt(hwnd, *field, static_cast<SHORT>(SHORT1FROMMP(mp1))), true);
         Refresh(hwnd, *field);
       }
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+      return ShowControlPointer(hwnd, SPTR_TEXT);
     case WM_BUTTON1UP:
       if (field->dragging) {
         field->dragging = false;

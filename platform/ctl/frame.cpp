@@ -265,6 +265,8 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (client) return WinSendMsg(client, msg, mp1, mp2);
       break;
     default:
+      // The application's own messages are its client's business too.
+      if (msg >= WM_USER && client) return WinSendMsg(client, msg, mp1, mp2);
       break;
   }
   return win::TextWindowProc(hwnd, msg, mp1, mp2);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
 #include "ctl/list_box_state.h"
 
@@ -399,6 +400,8 @@ MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       break;
     }
     case WM_MOUSEMOVE:
+      ListBoxMouse(*state, msg, mp1, mp2, handled);
+      return ShowControlPointer(hwnd, SPTR_ARROW);
     case WM_BUTTON1DOWN:
     case WM_BUTTON1UP:
     case WM_BUTTON1DBLCLK: {

@@ -1,5 +1,6 @@
 // The WC_MENU window procedure: action bars, title buttons (system menu, minimize and maximize) and
 // pull-downs. Items live in the MenuState behind QWL_USER; menu mode is menu_tracking's.
+#include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
 #include "ctl/menu_layout.h"
 #include "ctl/menu_messages.h"
@@ -73,6 +74,8 @@ MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON1DBLCLK:
     case WM_BUTTON1UP:
       return MRFROMLONG(TRUE);
+    case WM_MOUSEMOVE:
+      return ShowControlPointer(hwnd, SPTR_ARROW);
     case WM_CHAR:
       // Never passed on to the owner: the frame hands Alt keys here and would get them back.
       return MRFROMLONG(OnMnemonic(hwnd, *state, mp1, mp2));

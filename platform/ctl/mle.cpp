@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
 #include "ctl/entry_field_keys.h"
 #include "ctl/mle_messages.h"
@@ -132,7 +133,7 @@ MRESULT MleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         mle->text.MoveCursor(OffsetAt(hwnd, *mle, static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))), true);
         Refresh(hwnd, *mle);
       }
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+      return ShowControlPointer(hwnd, SPTR_TEXT);
     case WM_BUTTON1UP:
       if (mle->dragging) {
         mle->dragging = false;

@@ -6,6 +6,7 @@
 // action ends with SB_ENDSCROLL. The slider position is 0 for the line and page commands.
 #include <algorithm>
 
+#include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
 #include "ctl/scroll_bar_state.h"
 #include "pm_dialog.h"
@@ -163,7 +164,7 @@ MRESULT ScrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(TRUE);
     case WM_MOUSEMOVE:
       Move(hwnd, *state, mp1);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+      return ShowControlPointer(hwnd, SPTR_ARROW);
     case WM_BUTTON1UP:
       Release(hwnd, *state);
       return MRFROMLONG(TRUE);

@@ -1,5 +1,6 @@
 // The WC_TITLEBAR window procedure: the frame's title in the active or inactive colours, and
 // dragging it moves the frame.
+#include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
 #include "pm_font.h"
 #include "pm_frame.h"
@@ -58,6 +59,8 @@ MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(TRUE);
     case TBM_QUERYHILITE:
       return MRFROMLONG(state && state->active);
+    case WM_MOUSEMOVE:
+      return ShowControlPointer(hwnd, SPTR_ARROW);
     case WM_BUTTON1DOWN:
       // The frame follows the pointer until the button goes up.
       WinSendMsg(WinQueryWindow(hwnd, QW_PARENT), WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), MPVOID);

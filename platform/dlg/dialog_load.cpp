@@ -4,6 +4,7 @@
 // focus goes to the template's focus item, the first tab stop, or where WM_INITDLG put it.
 #include <cstring>
 
+#include "dlg/actual_owner.h"
 #include "dlg/dialog_items.h"
 #include "dlg/dialog_units.h"
 #include "dlg/resource_dialog_template.h"
@@ -72,7 +73,8 @@ HWND CreateFrame(HWND parent, HWND owner, const DialogItem& root, HMODULE hmod, 
   }
   const HWND frame = WinCreateWindow(parent, root.className.c_str(), root.text.c_str(), root.style & ~WS_VISIBLE,
                                      origin.x + r.xLeft, origin.y + r.yBottom, r.xRight - r.xLeft,
-                                     r.yTop - r.yBottom, owner, HWND_TOP, root.id, ctlData, PresParamsOf(root));
+                                     r.yTop - r.yBottom, ActualOwner(parent, owner), HWND_TOP, root.id, ctlData,
+                                     PresParamsOf(root));
   if (frame) WinSetWindowUShort(frame, QWS_FLAGS, WinQueryWindowUShort(frame, QWS_FLAGS) | FF_DIALOGBOX);
   return frame;
 }
@@ -85,7 +87,7 @@ HWND FirstDefaultButton(HWND dialog) {
 
 HWND CreateDialog(HWND parent, HWND owner, PFNWP dialogProc, const DialogTemplate& tmpl, HMODULE hmod,
                   ULONG idDlg, PVOID createParams) {
-  if (!HaveDialogUnits()) return 0;
+  if (!HaveDialogUnits()) return pm::win::Fail<HWND>(PMERR_NOT_INITIALIZED, 0);  // no dialog font
   if (!parent) parent = HWND_DESKTOP;
   Creation creation;
   creation.dialog = CreateFrame(parent, owner, tmpl.root, hmod, idDlg);
@@ -93,7 +95,10 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dialogProc, const DialogTemplat
   if (!dialog) return 0;
   creation.windows.push_back(dialog);
   if (!CreateChildren(tmpl.root, dialog, creation)) {
+    // The failing item's error is the caller's answer, whatever tearing the dialog down records.
+    const ERRORID itemError = pm::win::PendingError();
     WinDestroyWindow(dialog);
+    pm::win::RestoreError(itemError);
     return 0;
   }
   WinSetWindowULong(dialog, QWL_DEFBUTTON, FirstDefaultButton(dialog));
@@ -102,14 +107,14 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dialogProc, const DialogTemplat
   HWND focus = tmpl.focusItem < creation.windows.size() && tmpl.focusItem > 0 ? creation.windows[tmpl.focusItem]
                                                                                : WinEnumDlgItem(dialog, 0, EDI_FIRSTTABITEM);
   const bool focusChosen = LONGFROMMR(WinSendMsg(dialog, WM_INITDLG, MPFROMHWND(focus), createParams)) != 0;
-  if (!WinIsWindow(0, dialog)) return 0;
+  if (!WinIsWindow(0, dialog)) return pm::win::Fail<HWND>(PMERR_INVALID_HWND, 0);  // destroyed by WM_INITDLG
   if (!focusChosen && focus && WinIsWindow(0, focus)) {
     // A hidden dialog keeps it for the moment it is shown and activated.
     WinSetWindowULong(dialog, QWL_HWNDFOCUSSAVE, focus);
     if (WinIsWindowVisible(dialog)) WinSetFocus(HWND_DESKTOP, focus);
   }
   if (tmpl.root.style & WS_VISIBLE) WinShowWindow(dialog, TRUE);
-  return WinIsWindow(0, dialog) ? dialog : 0;
+  return WinIsWindow(0, dialog) ? dialog : pm::win::Fail<HWND>(PMERR_INVALID_HWND, 0);
 }
 
 }  // namespace
@@ -117,7 +122,10 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dialogProc, const DialogTemplat
 
 using namespace pm::dlg;
 
+// Both loaders report their own failure only (WinGetLastError): the error left by an earlier call
+// is forgotten first.
 HWND WinCreateDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, const DLGTEMPLATE* pdlgt, PVOID pCreateParams) {
+  pm::win::ClearError();
   if (!pdlgt) return pm::win::Fail<HWND>(PMERR_PARAMETER_OUT_OF_RANGE, 0);
   USHORT size = 0;
   std::memcpy(&size, pdlgt, sizeof size);
@@ -127,8 +135,9 @@ HWND WinCreateDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, const DLGTE
 }
 
 HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams) {
+  pm::win::ClearError();
   const ResourceEntry* entry = FindResource(hmod, RT_DIALOG, idDlg);
-  if (!entry) return pm::win::Fail<HWND>(PMERR_PARAMETER_OUT_OF_RANGE, 0);
+  if (!entry) return pm::win::Fail<HWND>(PMERR_RESOURCE_NOT_FOUND, 0);
   const std::optional<DialogTemplate> tmpl = ParseDialogTemplate(entry->bytes, entry->size);
   if (!tmpl) return pm::win::Fail<HWND>(PMERR_PARAMETER_OUT_OF_RANGE, 0);
   return CreateDialog(hwndParent, hwndOwner, pfnDlgProc, *tmpl, hmod, idDlg, pCreateParams);

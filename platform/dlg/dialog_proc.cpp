@@ -1,6 +1,9 @@
 // WinDefDlgProc: what a dialog procedure leaves to the dialog manager. The rest goes to the
-// procedure of the dialog window's class (the frame's).
+// procedure of the dialog window's class (the frame's). A dialog whose template holds a client
+// window (FID_CLIENT) is a standard window: its commands and its Close belong to the client, as the
+// frame hands them on, instead of ending the dialog.
 #include "dlg/dialog_keys.h"
+#include "pm_frame.h"
 #include "win/window_access.h"
 
 namespace {
@@ -11,6 +14,8 @@ MRESULT ClassDefault(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return window->windowClass->procedure(hwnd, msg, mp1, mp2);
 }
 
+bool HasClient(HWND dialog) { return WinWindowFromID(dialog, FID_CLIENT) != 0; }
+
 }  // namespace
 
 MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -20,9 +25,11 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (pm::dlg::ProcessDialogKey(hwndDlg, mp1, mp2)) return MRFROMLONG(TRUE);
       break;
     case WM_COMMAND:  // a push button, Enter or Esc: the dialog ends with the command's id
+      if (HasClient(hwndDlg)) break;
       WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1));
       return 0;
     case WM_CLOSE:  // the system menu's Close: as if Cancel was pressed
+      if (HasClient(hwndDlg)) break;
       WinPostMsg(hwndDlg, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
       return 0;
     case WM_SHOW:  // a top-level dialog that is shown becomes active, the saved focus with it

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "dlg/actual_owner.h"
 #include "dlg/dialog_units.h"
 #include "dlg/message_box_layout.h"
 #include "win/platform_state.h"
@@ -96,7 +97,7 @@ HWND CreateBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG idWindow,
   ULONG frameFlags = FCF_TITLEBAR | FCF_DLGBORDER | ((style & MB_MOVEABLE) ? FCF_SYSMENU : 0);
   FRAMECDATA frameData{sizeof(FRAMECDATA), frameFlags, 0, 0};
   const HWND frame = WinCreateWindow(parent, WC_FRAME, caption, FS_DLGBORDER | WS_CLIPSIBLINGS | WS_SAVEBITS, 0, 0, 0, 0,
-                                     owner, HWND_TOP, idWindow, &frameData, nullptr);
+                                     ActualOwner(parent, owner), HWND_TOP, idWindow, &frameData, nullptr);
   if (!frame) return 0;
   WinSetWindowUShort(frame, QWS_FLAGS, WinQueryWindowUShort(frame, QWS_FLAGS) | FF_DIALOGBOX);
 

@@ -1,4 +1,5 @@
 // WinDefWindowProc: what a window does with a message its procedure leaves alone.
+#include "pm_pointer.h"
 #include "win/message_delivery.h"
 #include "win/window_access.h"
 
@@ -50,6 +51,10 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(FALSE);
     case WM_CONTROLPOINTER:
       return mp2;
+    case WM_MOUSEMOVE:
+      // A pointer set over another window does not stay: every window shows the arrow by default.
+      WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE));
+      return MRFROMLONG(TRUE);
     case WM_MENUSELECT:
       return MRFROMLONG(TRUE);  // post the chosen item's command
     default:

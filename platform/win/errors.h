@@ -8,6 +8,11 @@ namespace pm::win {
 template <typename T>
 T Fail(ERRORID error, T failure);
 void RecordError(ERRORID error);
+// For a call that must report its own failure only: forget whatever earlier calls left behind.
+void ClearError();
+// The error recorded so far, unread, and putting it back after clean-up calls that may record others.
+ERRORID PendingError();
+void RestoreError(ERRORID recorded);
 
 template <typename T>
 T Fail(ERRORID error, T failure) {

@@ -54,7 +54,7 @@ HWND WinWindowFromPoint(HWND hwnd, const POINTL* pptl, BOOL fChildren) {
   if (pptl->x < 0 || pptl->y < 0 || pptl->x >= w->cx || pptl->y >= w->cy) return 0;
   const POINTL origin = ScreenOrigin(*w);
   const Hit hit = HitTest(w->handle, POINTL{origin.x + pptl->x, origin.y + pptl->y}, fChildren != FALSE);
-  return hit.window ? hit.window : w->handle;
+  return PublicHandle(hit.window ? hit.window : w->handle);
 }
 
 BOOL WinQueryPointerPos(HWND hwndDesktop, PPOINTL pptl) {

@@ -12,6 +12,14 @@ HWND Resolve(HWND hwnd) {
   return state->windows.Find(hwnd) ? hwnd : 0;
 }
 
+HWND PublicHandle(HWND hwnd) {
+  const PlatformState* state = Current();
+  if (!state || !hwnd) return hwnd;
+  if (hwnd == state->desktop) return HWND_DESKTOP;
+  if (hwnd == state->objectWindow) return HWND_OBJECT;
+  return hwnd;
+}
+
 Window* Lookup(HWND hwnd) {
   PlatformState* state = Current();
   if (!state) return nullptr;
@@ -34,7 +42,8 @@ bool IsDescendant(HWND window, HWND ancestor) {
 
 bool IsRootWindow(HWND window) {
   PlatformState* state = Current();
-  return state && (window == state->desktop || window == state->objectWindow);
+  return state && (window == state->desktop || window == state->objectWindow || window == HWND_DESKTOP ||
+                   window == HWND_OBJECT);
 }
 
 HWND TopLevelOf(HWND window) {

@@ -17,8 +17,8 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd) {
     case QW_PREV: return window->above;
     case QW_TOP: return window->topChild;
     case QW_BOTTOM: return window->bottomChild;
-    case QW_OWNER: return window->owner;
-    case QW_PARENT: return window->parent;
+    case QW_OWNER: return PublicHandle(window->owner);
+    case QW_PARENT: return PublicHandle(window->parent);
     default: return Fail<HWND>(PMERR_PARAMETER_OUT_OF_RANGE, 0);
   }
 }
@@ -110,14 +110,12 @@ BOOL WinEndEnumWindows(HENUM henum) {
   return erased ? TRUE : Fail(PMERR_INVALID_HENUM, FALSE);
 }
 
-HWND WinQueryDesktopWindow(HAB, HDC) {
-  PlatformState* state = Current();
-  return state ? state->desktop : 0;
-}
+// The root windows are known by their pseudo handles only, whichever call names them.
+HWND WinQueryDesktopWindow(HAB, HDC) { return Current() ? HWND_DESKTOP : 0; }
 
 HWND WinQueryObjectWindow(HWND hwndDesktop) {
   PlatformState* state = Current();
   if (!state) return 0;
   if (Resolve(hwndDesktop) != state->desktop) return Fail<HWND>(PMERR_INVALID_HWND, 0);
-  return state->objectWindow;
+  return HWND_OBJECT;
 }

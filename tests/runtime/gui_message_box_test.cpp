@@ -54,7 +54,8 @@ TEST_F(MessageBoxTest, AnEmptyCaptionTakesTheDefaultOfTheIcon) {
     });
     EXPECT_EQ(box.caption, c.shown);
     EXPECT_EQ(box.text, "Please verify.");
-    EXPECT_EQ(box.owner, owner.hwndClient);
+    // Asked for the client, the box is owned by its top-level window, which it disables meanwhile.
+    EXPECT_EQ(box.owner, owner.hwndFrame);
     EXPECT_EQ(box.id, 2);
     EXPECT_EQ(result, c.result);
     EXPECT_STREQ(GuiStrText(&caption), c.shown);  // the caller's caption keeps the default
