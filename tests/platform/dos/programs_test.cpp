@@ -120,18 +120,21 @@ class PlatformDosWaitChildTest : public ::testing::Test {
   std::string fifo_;
 };
 
+// With or without a kept result, an asynchronous child is waited for by its id.
 TEST_F(PlatformDosWaitChildTest, AsyncChildIsNotCompleteUntilItEnds) {
-  const PID pid = StartWaiting(EXEC_ASYNCRESULT);
-  RESULTCODES result{};
-  PID ended = 0;
-  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_CHILD_NOT_COMPLETE);
-  LetEnd(7);
-  ASSERT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, pid), NO_ERROR);
-  EXPECT_EQ(ended, pid);
-  EXPECT_EQ(result.codeTerminate, static_cast<ULONG>(TC_EXIT));
-  EXPECT_EQ(result.codeResult, 7u);
-  // Its result was collected: it is no longer a child to wait for.
-  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_INVALID_PROCID);
+  for (const ULONG mode : {EXEC_ASYNCRESULT, EXEC_ASYNC}) {
+    const PID pid = StartWaiting(mode);
+    RESULTCODES result{};
+    PID ended = 0;
+    EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_CHILD_NOT_COMPLETE) << mode;
+    LetEnd(7);
+    ASSERT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, pid), NO_ERROR) << mode;
+    EXPECT_EQ(ended, pid) << mode;
+    EXPECT_EQ(result.codeTerminate, static_cast<ULONG>(TC_EXIT)) << mode;
+    EXPECT_EQ(result.codeResult, 7u) << mode;
+    // Its result was collected: it is no longer a child to wait for.
+    EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_INVALID_PROCID) << mode;
+  }
 }
 
 TEST_F(PlatformDosWaitChildTest, WaitingForAnyChildTakesTheOneThatEnded) {
@@ -145,19 +148,14 @@ TEST_F(PlatformDosWaitChildTest, WaitingForAnyChildTakesTheOneThatEnded) {
   EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, 0), ERROR_WAIT_NO_CHILDREN);
 }
 
-TEST_F(PlatformDosWaitChildTest, AChildStartedWithoutResultIsWaitedForByItsIdOnly) {
+TEST_F(PlatformDosWaitChildTest, AChildStartedWithoutResultIsNoneOfAnyChild) {
   const PID pid = StartWaiting(EXEC_ASYNC);
   RESULTCODES result{};
   PID ended = 0;
   EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, 0), ERROR_WAIT_NO_CHILDREN);
-  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_CHILD_NOT_COMPLETE);
   EXPECT_EQ(DosWaitChild(DCWA_PROCESS, 7, &result, &ended, pid), ERROR_INVALID_PARAMETER);
-  LetEnd(6);
-  ASSERT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, pid), NO_ERROR);
-  EXPECT_EQ(ended, pid);
-  EXPECT_EQ(result.codeTerminate, static_cast<ULONG>(TC_EXIT));
-  EXPECT_EQ(result.codeResult, 6u);
-  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_INVALID_PROCID);
+  LetEnd(0);
+  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, pid), NO_ERROR);
 }
 
 // The next start reaps a child without result that has ended; a later wait by its id still gets its end.
