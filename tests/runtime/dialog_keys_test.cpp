@@ -96,6 +96,17 @@ TEST_F(DialogKeysTest, CursorKeyOntoACheckBoxOnlyMovesTheFocus) {
   EXPECT_FALSE(Checked(CTL_SOFT));
 }
 
+TEST_F(DialogKeysTest, CursorKeyWithNoItemFocusedLeavesTheFocusWhereItIs) {
+  const HWND client = mainDef_.hwndClient;
+  HWND focus = 0;
+  driver()
+      .Do("focus the client", [client] { WinSetFocus(HWND_DESKTOP, client); })
+      .Press(VK_DOWN)
+      .Do("note the focus", [&focus] { focus = WinQueryFocus(HWND_DESKTOP); });
+  driver().RunScript();
+  EXPECT_EQ(focus, client);
+}
+
 TEST_F(DialogKeysTest, AltWithAMnemonicFocusesTheItemAndClicksButtons) {
   const struct {
     char character;
