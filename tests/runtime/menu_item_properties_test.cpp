@@ -7,8 +7,10 @@
 
 #include "dialog_keys_test_ids.h"
 #include "gui_alloc.h"
+#include "gui_control.h"
 #include "gui_dispatch.h"
 #include "gui_menu_properties.h"
+#include "gui_string.h"
 #include "pm_frame.h"
 #include "pm_menu.h"
 #include "runtime_window_fixture.h"
@@ -26,19 +28,26 @@ class MenuItemPropertiesTest : public RuntimeWindowTest {
     ASSERT_NE(menu_, 0u);
   }
 
-  // A property request as a "Menu Bar" reference makes it: the item id in the low half.
-  SHORT Get(ULONG property, USHORT id, HWND menu = 0) const {
-    return static_cast<SHORT>(
-        SHORT1FROMMR(WinSendMsg(menu ? menu : menu_, WM_GUIGETPROPERTY, MPFROM2SHORT(id, property), MPVOID)));
+  // A "Menu Bar" reference to the item, as application code takes one.
+  GuiControl Item(USHORT id) const {
+    GuiControl item{};
+    GuiGetControl(&mainDef_, &item, id, "Menu Bar");
+    return item;
   }
-  MRESULT Set(ULONG property, USHORT id, MPARAM value) const {
-    return WinSendMsg(menu_, WM_GUISETPROPERTY, MPFROM2SHORT(id, property), value);
+  SHORT Get(ULONG property, USHORT id) const {
+    const GuiControl item = Item(id);
+    return GuiGetProperty(&item, property);
+  }
+  intptr_t Set(ULONG property, USHORT id, int16_t value) const {
+    const GuiControl item = Item(id);
+    return GuiSetProperty(&item, property, value);
   }
   std::string GetText(USHORT id) const {
-    char* text = static_cast<char*>(PVOIDFROMMR(WinSendMsg(menu_, WM_GUIGETPROPERTY, MPFROM2SHORT(id, PROP_TEXT), MPVOID)));
-    if (!text) return "<none>";
-    std::string copy = text;
-    GuiFree(text);
+    const GuiControl item = Item(id);
+    GuiString text{};
+    GuiGetTextProperty(&text, &item, PROP_TEXT);
+    std::string copy = GuiStrText(&text) ? GuiStrText(&text) : "<missing>";
+    GuiStrDestroy(&text, GUI_DESTROY_TEXT);
     return copy;
   }
 
@@ -67,14 +76,14 @@ TEST_F(MenuItemPropertiesTest, EnabledAndCheckedReadAndSetTheItemsAttributes) {
   for (const USHORT id : {CMD_TOOLS, CMD_SAVE, CMD_RECENT}) {
     SCOPED_TRACE(id);
     const USHORT before = Attributes(id);
-    Set(PROP_CHECKED, id, MPFROMSHORT(1));
+    Set(PROP_CHECKED, id, 1);
     EXPECT_EQ(Attributes(id), before | MIA_CHECKED);
     EXPECT_EQ(Get(PROP_CHECKED, id), 1);
-    Set(PROP_ENABLED, id, MPFROMSHORT(0));
+    Set(PROP_ENABLED, id, 0);
     EXPECT_EQ(Attributes(id), before | MIA_CHECKED | MIA_DISABLED);
     EXPECT_EQ(Get(PROP_ENABLED, id), 0);
-    EXPECT_EQ(Set(PROP_CHECKED, id, MPFROMSHORT(0)), nullptr);
-    EXPECT_EQ(Set(PROP_ENABLED, id, MPFROMSHORT(2)), nullptr);
+    EXPECT_EQ(Set(PROP_CHECKED, id, 0), 0);
+    EXPECT_EQ(Set(PROP_ENABLED, id, 2), 0);
     EXPECT_EQ(Attributes(id), before & ~(MIA_CHECKED | MIA_DISABLED));
     EXPECT_EQ(Get(PROP_CHECKED, id), 0);
     EXPECT_EQ(Get(PROP_ENABLED, id), 1);
@@ -102,19 +111,25 @@ TEST_F(MenuItemPropertiesTest, ItemsReadAsTheMenuResourceLeftThem) {
   // Other numbers read 0 and set nothing.
   for (const ULONG property : {PROP_X, PROP_VISIBLE, PROP_POINTER, ULONG{15}, ULONG{99}}) {
     EXPECT_EQ(Get(property, CMD_SAVE), 0) << property;
-    EXPECT_EQ(Set(property, CMD_SAVE, MPFROMSHORT(1)), nullptr) << property;
+    EXPECT_EQ(Set(property, CMD_SAVE, 1), 0) << property;
   }
   EXPECT_EQ(Attributes(CMD_SAVE), 0);
 }
 
 TEST_F(MenuItemPropertiesTest, TextIsSetInTheMenuAndReadAsANewCopy) {
-  char text[] = "~Keep";
-  EXPECT_EQ(Set(PROP_TEXT, CMD_RECENT, MPFROMP(text)), nullptr);
+  const GuiControl item = Item(CMD_RECENT);
+  GuiString text{};
+  GuiStrFromText(&text, "~Keep");
+  EXPECT_EQ(GuiSetTextProperty(&item, PROP_TEXT, &text), 0);
+  GuiStrDestroy(&text, GUI_DESTROY_TEXT);
   EXPECT_EQ(PlatformText(CMD_RECENT), "~Keep");
   EXPECT_EQ(GetText(CMD_RECENT), "~Keep");
   GuiAllocFailAfter(0);
-  EXPECT_EQ(GetText(CMD_RECENT), "<none>") << "no memory for the copy";
+  EXPECT_EQ(GetText(CMD_RECENT), "<missing>") << "no memory for the copy";
   GuiAllocFailAfter(-1);
+  const GuiString missing{nullptr};
+  GuiSetTextProperty(&item, PROP_TEXT, &missing);
+  EXPECT_EQ(PlatformText(CMD_RECENT), "");
 }
 
 TEST_F(MenuItemPropertiesTest, SettingTheIdRenamesTheItemInItsPlace) {
@@ -123,7 +138,7 @@ TEST_F(MenuItemPropertiesTest, SettingTheIdRenamesTheItemInItsPlace) {
   ASSERT_NE(exportMenu, 0u);
   const SHORT position = SHORT1FROMMR(WinSendMsg(pullDown, MM_ITEMPOSITIONFROMID, MPFROMSHORT(CMD_EXPORT), MPVOID));
 
-  EXPECT_EQ(Set(PROP_ID, CMD_EXPORT, MPFROMSHORT(700)), nullptr);
+  EXPECT_EQ(Set(PROP_ID, CMD_EXPORT, 700), 0);
   EXPECT_EQ(Get(PROP_ID, CMD_EXPORT), 0) << "the old id is gone";
   EXPECT_EQ(Get(PROP_ID, 700), 700);
   MENUITEM item{};
@@ -136,7 +151,7 @@ TEST_F(MenuItemPropertiesTest, SettingTheIdRenamesTheItemInItsPlace) {
 }
 
 TEST_F(MenuItemPropertiesTest, SettingAnIdThatAnotherItemHasChangesNeither) {
-  Set(PROP_ID, CMD_EXPORT, MPFROMSHORT(CMD_TOOLS));
+  Set(PROP_ID, CMD_EXPORT, CMD_TOOLS);
   MENUITEM exported{}, tools{};
   ASSERT_TRUE(Query(CMD_EXPORT, exported));
   ASSERT_TRUE(Query(CMD_TOOLS, tools));
@@ -145,15 +160,15 @@ TEST_F(MenuItemPropertiesTest, SettingAnIdThatAnotherItemHasChangesNeither) {
   EXPECT_EQ(tools.afStyle, MIS_TEXT);
   EXPECT_EQ(GetText(CMD_TOOLS), "~Tools");
   // Setting an item's own id, or the id of an item that does not exist, changes nothing either.
-  Set(PROP_ID, CMD_SAVE, MPFROMSHORT(CMD_SAVE));
-  Set(PROP_ID, 999, MPFROMSHORT(700));
+  Set(PROP_ID, CMD_SAVE, CMD_SAVE);
+  Set(PROP_ID, 999, 700);
   EXPECT_EQ(Get(PROP_ID, CMD_SAVE), CMD_SAVE);
   EXPECT_EQ(Get(PROP_ID, 700), 0);
 }
 
 TEST_F(MenuItemPropertiesTest, MenusDescribeThemselvesAndHaveNoRuntimeWords) {
   GuiWindowDef description{};
-  WinSendMsg(menu_, WM_GUIGETWINDOW, MPVOID, MPFROMP(&description));
+  GuiDescribeWindow(&description, menu_);
   EXPECT_STREQ(description.typeName, "Menu Bar");
   EXPECT_EQ(description.resourceId, FID_MENU);
   EXPECT_EQ(description.hwndFrame, menu_);
@@ -162,14 +177,17 @@ TEST_F(MenuItemPropertiesTest, MenusDescribeThemselvesAndHaveNoRuntimeWords) {
   EXPECT_EQ(description.windowProc, GuiMenuProc);
   EXPECT_EQ(GuiDataIndex(menu_), -1);
 
-  // A pull-down under GuiMenuProc is a "Sub Menu" and reaches the items below it.
+  // A pull-down under GuiMenuProc is a "Sub Menu"; a "Menu Item" reference on its description
+  // reaches the items below it.
   const HWND pullDown = SubmenuOf(CMD_FILE);
   GuiSubclassMenu(pullDown);
   WinSendMsg(pullDown, WM_CREATE, MPVOID, MPVOID);
-  WinSendMsg(pullDown, WM_GUIGETWINDOW, MPVOID, MPFROMP(&description));
+  GuiDescribeWindow(&description, pullDown);
   EXPECT_STREQ(description.typeName, "Sub Menu");
   EXPECT_EQ(description.resourceId, WinQueryWindowUShort(pullDown, QWS_ID));
-  EXPECT_EQ(Get(PROP_CHECKED, CMD_RECENT, pullDown), 1);
+  GuiControl recent{};
+  GuiGetControl(&description, &recent, CMD_RECENT, "Menu Item");
+  EXPECT_EQ(GuiGetProperty(&recent, PROP_CHECKED), 1);
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(pullDown, MM_QUERYITEMCOUNT, MPVOID, MPVOID)), 2) << "still the platform's menu";
 }
 
