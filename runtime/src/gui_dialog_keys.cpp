@@ -15,10 +15,14 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding kKeys[] = {
-    {VK_TAB, KeyAction::MoveFocus, EDI_NEXTTABITEM},      {VK_BACKTAB, KeyAction::MoveFocus, EDI_PREVTABITEM},
-    {VK_LEFT, KeyAction::MoveInGroup, EDI_PREVGROUPITEM}, {VK_UP, KeyAction::MoveInGroup, EDI_PREVGROUPITEM},
-    {VK_RIGHT, KeyAction::MoveInGroup, EDI_NEXTGROUPITEM}, {VK_DOWN, KeyAction::MoveInGroup, EDI_NEXTGROUPITEM},
-    {VK_NEWLINE, KeyAction::ClickDefault, 0},             {VK_ENTER, KeyAction::ClickDefault, 0},
+    {VK_TAB, KeyAction::MoveFocus, EDI_NEXTTABITEM},
+    {VK_BACKTAB, KeyAction::MoveFocus, EDI_PREVTABITEM},
+    {VK_LEFT, KeyAction::MoveInGroup, EDI_PREVGROUPITEM},
+    {VK_UP, KeyAction::MoveInGroup, EDI_PREVGROUPITEM},
+    {VK_RIGHT, KeyAction::MoveInGroup, EDI_NEXTGROUPITEM},
+    {VK_DOWN, KeyAction::MoveInGroup, EDI_NEXTGROUPITEM},
+    {VK_NEWLINE, KeyAction::ClickDefault, 0},
+    {VK_ENTER, KeyAction::ClickDefault, 0},
 };
 
 const KeyBinding* BindingOf(USHORT virtualKey) {
