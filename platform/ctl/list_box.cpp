@@ -68,15 +68,13 @@ std::optional<size_t> ItemIndex(const ListBoxState& state, USHORT raw) {
 
 MRESULT InsertItem(ListBoxState& state, SHORT where, PCSZ text) {
   const size_t count = state.items.Size();
-  const std::string_view value = text ? text : "";
+  const bool sorted = where == LIT_SORTASCENDING || where == LIT_SORTDESCENDING;
+  if (!sorted && where != LIT_END && (where < 0 || static_cast<size_t>(where) > count)) return Answer(LIT_ERROR);
   size_t index;
-  if (where == LIT_END) index = count;
-  else if (where == LIT_SORTASCENDING || where == LIT_SORTDESCENDING)
-    index = state.items.SortedPosition(value, where == LIT_SORTDESCENDING);
-  else if (where >= 0 && static_cast<size_t>(where) <= count) index = static_cast<size_t>(where);
-  else return Answer(LIT_ERROR);
   try {
-    state.items.Insert(index, std::string(value));
+    std::string value = text ? text : "";
+    index = sorted ? state.items.InsertSorted(std::move(value), where == LIT_SORTDESCENDING)
+                   : state.items.Insert(where == LIT_END ? count : static_cast<size_t>(where), std::move(value));
   } catch (const std::bad_alloc&) {
     return Answer(LIT_MEMERROR);
   }
@@ -343,7 +341,7 @@ void MoveCursor(ListBoxState& state, size_t index) {
   if (state.items.Empty()) return;
   index = std::min(index, state.items.Size() - 1);
   if (!IsMultipleSelection(state)) {
-    if (index == state.cursor && state.items.At(index).selected) return;
+    if (index == state.cursor && state.items.IsSelected(index)) return;
     SelectItem(state, index, true);
     return;
   }
