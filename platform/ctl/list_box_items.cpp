@@ -53,29 +53,29 @@ ListItems::Key ListItems::KeyOf(std::string_view text) {
 int ListItems::CompareEntry(Id id, int height, uint32_t slot, const Key& key, std::string_view text) const {
   const Node& node = nodes_[id];
   if (node.keys[slot] != key) return node.keys[slot] < key ? -1 : 1;
-  Id ref = node.refs[slot];
-  for (int below = height; below > 0; --below) ref = nodes_[ref].refs[0];
+  Id ref = node.links[slot].ref;
+  for (int below = height; below > 0; --below) ref = nodes_[ref].links[0].ref;
   return CompareItemTexts(items_[ref].text, text);
 }
 
 uint32_t ListItems::ChildOf(const Node& branch, size_t& index) {
   uint32_t slot = 0;
-  while (slot + 1 < branch.count && index >= branch.sizes[slot]) index -= branch.sizes[slot++];
+  while (slot + 1 < branch.count && index >= branch.links[slot].size) index -= branch.links[slot++].size;
   return slot;
 }
 
 std::pair<ListItems::Id, uint32_t> ListItems::Locate(size_t index) const {
   Id id = root_;
-  for (int height = height_; height > 0; --height) id = nodes_[id].refs[ChildOf(nodes_[id], index)];
+  for (int height = height_; height > 0; --height) id = nodes_[id].links[ChildOf(nodes_[id], index)].ref;
   return {id, static_cast<uint32_t>(index)};
 }
 
 ListItems::Entry ListItems::EntryFor(Id child) const {
   const Node& node = nodes_[child];
-  Entry entry{0, 0, node.keys[0], child};
+  Entry entry{node.keys[0], Link{child, 0, 0}};
   for (uint32_t slot = 0; slot < node.count; ++slot) {
-    entry.size += node.sizes[slot];
-    entry.selected += node.selected[slot];
+    entry.link.size += node.links[slot].size;
+    entry.link.selected += node.links[slot].selected;
   }
   return entry;
 }
@@ -122,17 +122,15 @@ void ListItems::FreeItem(Id id) {
 
 void ListItems::InsertEntry(Id id, uint32_t slot, const Entry& entry) {
   Node& node = nodes_[id];
-  OpenSlot(slot, node.count, node.sizes, node.selected, node.keys, node.refs);
-  node.sizes[slot] = entry.size;
-  node.selected[slot] = entry.selected;
+  OpenSlot(slot, node.count, node.keys, node.links);
   node.keys[slot] = entry.key;
-  node.refs[slot] = entry.ref;
+  node.links[slot] = entry.link;
   ++node.count;
 }
 
 void ListItems::RemoveEntry(Id id, uint32_t slot) {
   Node& node = nodes_[id];
-  CloseSlot(slot, node.count, node.sizes, node.selected, node.keys, node.refs);
+  CloseSlot(slot, node.count, node.keys, node.links);
   --node.count;
 }
 
@@ -140,10 +138,8 @@ void ListItems::MoveEntries(Id from, uint32_t fromSlot, Id to) {
   Node& source = nodes_[from];
   Node& target = nodes_[to];
   const uint32_t count = source.count - fromSlot;
-  std::copy_n(source.sizes + fromSlot, count, target.sizes + target.count);
-  std::copy_n(source.selected + fromSlot, count, target.selected + target.count);
   std::copy_n(source.keys + fromSlot, count, target.keys + target.count);
-  std::copy_n(source.refs + fromSlot, count, target.refs + target.count);
+  std::copy_n(source.links + fromSlot, count, target.links + target.count);
   target.count += count;
   source.count = fromSlot;
 }
@@ -153,18 +149,16 @@ ListItems::Id ListItems::InsertInto(Id id, int height, const Entry& item, Place&
   Entry entry = item;
   uint32_t slot = place(id, height, item);
   if (height > 0) {
-    const Id child = nodes_[id].refs[slot];
+    const Id child = nodes_[id].links[slot].ref;
     PrefetchKeys(nodes_[child]);
     const Id half = InsertInto(child, height - 1, item, place);
     Node& node = nodes_[id];
     node.keys[slot] = nodes_[child].keys[0];
     if (half == kNone) {
-      ++node.sizes[slot];
+      ++node.links[slot].size;
       return kNone;
     }
-    const Entry left = EntryFor(child);
-    node.sizes[slot] = left.size;
-    node.selected[slot] = left.selected;
+    node.links[slot] = EntryFor(child).link;
     entry = EntryFor(half);
     ++slot;
   }
@@ -185,22 +179,22 @@ bool ListItems::EraseFrom(Id id, int height, size_t index) {
   Node& node = nodes_[id];
   if (height == 0) {
     const auto slot = static_cast<uint32_t>(index);
-    const bool wasSelected = node.selected[slot] != 0;
-    FreeItem(node.refs[slot]);
+    const bool wasSelected = node.links[slot].selected != 0;
+    FreeItem(node.links[slot].ref);
     RemoveEntry(id, slot);
     return wasSelected;
   }
   const uint32_t slot = ChildOf(node, index);
-  const bool wasSelected = EraseFrom(node.refs[slot], height - 1, index);
-  --node.sizes[slot];
-  node.selected[slot] -= wasSelected ? 1 : 0;
+  const bool wasSelected = EraseFrom(node.links[slot].ref, height - 1, index);
+  --node.links[slot].size;
+  node.links[slot].selected -= wasSelected ? 1 : 0;
   Rebalance(id, slot);
   return wasSelected;
 }
 
 void ListItems::Rebalance(Id id, uint32_t slot) {
   Node& node = nodes_[id];
-  const Id child = node.refs[slot];
+  const Id child = node.links[slot].ref;
   if (nodes_[child].count == 0) {
     freeNodes_.push_back(child);
     RemoveEntry(id, slot);
@@ -210,12 +204,12 @@ void ListItems::Rebalance(Id id, uint32_t slot) {
   if (nodes_[child].count >= kMergeBelow || node.count < 2) return;
   // Merge with the left neighbour (the first child with the right one) when the two fit in one node.
   const uint32_t left = slot > 0 ? slot - 1 : 0;
-  const Id into = node.refs[left];
-  const Id from = node.refs[left + 1];
+  const Id into = node.links[left].ref;
+  const Id from = node.links[left + 1].ref;
   if (nodes_[into].count + nodes_[from].count > kFanout) return;
   MoveEntries(from, 0, into);
-  node.sizes[left] += node.sizes[left + 1];
-  node.selected[left] += node.selected[left + 1];
+  node.links[left].size += node.links[left + 1].size;
+  node.links[left].selected += node.links[left + 1].selected;
   freeNodes_.push_back(from);
   RemoveEntry(id, left + 1);
 }
@@ -225,9 +219,9 @@ int ListItems::ChangeEntry(Id id, int height, size_t index, Change& change) {
   Node& node = nodes_[id];
   if (height == 0) return change(node, static_cast<uint32_t>(index));
   const uint32_t slot = ChildOf(node, index);
-  const Id child = node.refs[slot];
+  const Id child = node.links[slot].ref;
   const int delta = ChangeEntry(child, height - 1, index, change);
-  node.selected[slot] += delta;
+  node.links[slot].selected += delta;
   node.keys[slot] = nodes_[child].keys[0];
   return delta;
 }
@@ -235,7 +229,7 @@ int ListItems::ChangeEntry(Id id, int height, size_t index, Change& change) {
 template <typename Place>
 void ListItems::Add(std::string text, Place& place) {
   ReserveForInsert();
-  const Entry entry{1, 0, KeyOf(text), NewItem(std::move(text))};
+  const Entry entry{KeyOf(text), Link{NewItem(std::move(text)), 1, 0}};
   if (root_ == kNone) {
     root_ = NewNode();
     height_ = 0;
@@ -265,7 +259,7 @@ size_t ListItems::InsertSorted(std::string text, bool descending) {
     // In a sorted list the entries the text goes after come first: search for the first one it does
     // not go after. A leaf takes the item there; a branch passes it to the child before that one.
     const Node& node = nodes_[id];
-    const std::string_view text = items_[item.ref].text;
+    const std::string_view text = items_[item.link.ref].text;
     uint32_t low = 0;
     uint32_t high = node.count;
     while (low < high) {
@@ -279,7 +273,7 @@ size_t ListItems::InsertSorted(std::string text, bool descending) {
       return low;
     }
     const uint32_t slot = low == 0 ? 0 : low - 1;
-    for (uint32_t before = 0; before < slot; ++before) position += node.sizes[before];
+    for (uint32_t before = 0; before < slot; ++before) position += node.links[before].size;
     return slot;
   };
   Add(std::move(text), place);
@@ -295,7 +289,7 @@ void ListItems::Erase(size_t index) {
   // A root with one child hands the tree down to it.
   while (height_ > 0 && nodes_[root_].count == 1) {
     freeNodes_.push_back(root_);
-    root_ = nodes_[root_].refs[0];
+    root_ = nodes_[root_].links[0].ref;
     --height_;
   }
 }
@@ -304,19 +298,19 @@ void ListItems::Clear() { *this = ListItems(); }
 
 const ListItem& ListItems::At(size_t index) const {
   const auto [leaf, slot] = Locate(index);
-  return items_[nodes_[leaf].refs[slot]];
+  return items_[nodes_[leaf].links[slot].ref];
 }
 
 bool ListItems::IsSelected(size_t index) const {
   const auto [leaf, slot] = Locate(index);
-  return nodes_[leaf].selected[slot] != 0;
+  return nodes_[leaf].links[slot].selected != 0;
 }
 
 void ListItems::SetText(size_t index, std::string text) {
   const Key key = KeyOf(text);
   auto change = [&](Node& leaf, uint32_t slot) {
     leaf.keys[slot] = key;
-    items_[leaf.refs[slot]].text = std::move(text);
+    items_[leaf.links[slot].ref].text = std::move(text);
     return 0;
   };
   ChangeEntry(root_, height_, index, change);
@@ -324,13 +318,13 @@ void ListItems::SetText(size_t index, std::string text) {
 
 void ListItems::SetHandle(size_t index, uintptr_t handle) {
   const auto [leaf, slot] = Locate(index);
-  items_[nodes_[leaf].refs[slot]].handle = handle;
+  items_[nodes_[leaf].links[slot].ref].handle = handle;
 }
 
 void ListItems::SetSelected(size_t index, bool selected) {
   auto change = [&](Node& leaf, uint32_t slot) {
-    const int delta = (selected ? 1 : 0) - (leaf.selected[slot] != 0 ? 1 : 0);
-    leaf.selected[slot] = selected ? 1 : 0;
+    const int delta = (selected ? 1 : 0) - (leaf.links[slot].selected != 0 ? 1 : 0);
+    leaf.links[slot].selected = selected ? 1 : 0;
     return delta;
   };
   selected_ += ChangeEntry(root_, height_, index, change);
@@ -345,10 +339,10 @@ std::optional<size_t> ListItems::NextSelectedIn(Id id, int height, size_t offset
   // `offset` is the index of the subtree's first item; entries before `from` or without a selected
   // item are skipped whole, so the walk reads O(log n) nodes.
   const Node& node = nodes_[id];
-  for (uint32_t slot = 0; slot < node.count; offset += node.sizes[slot++]) {
-    if (node.selected[slot] == 0 || offset + node.sizes[slot] <= from) continue;
+  for (uint32_t slot = 0; slot < node.count; offset += node.links[slot++].size) {
+    if (node.links[slot].selected == 0 || offset + node.links[slot].size <= from) continue;
     if (height == 0) return offset;
-    if (auto found = NextSelectedIn(node.refs[slot], height - 1, offset, from)) return found;
+    if (auto found = NextSelectedIn(node.links[slot].ref, height - 1, offset, from)) return found;
   }
   return std::nullopt;
 }

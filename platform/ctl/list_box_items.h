@@ -62,20 +62,23 @@ class ListItems {
     uint64_t low = 0;
     auto operator<=>(const Key&) const = default;
   };
-  // Entry i of a leaf is one item (size 1, selected 0 or 1, its key, its id in items_); entry i of
-  // a branch is one child (its item and selection counts, its first item's key, its id in nodes_).
+  // What entry i of a node refers to. In a leaf: one item (its id in items_, size 1, selected 0 or
+  // 1); in a branch: one child (its id in nodes_, its item and selection counts).
+  struct Link {
+    Id ref;
+    uint32_t size;
+    uint32_t selected;
+  };
+  // The keys lie apart from the links so that a binary search reads only keys; an entry's key is
+  // its first item's.
   struct Node {
     uint32_t count = 0;
     Key keys[kFanout];
-    Id refs[kFanout];
-    uint32_t sizes[kFanout];
-    uint32_t selected[kFanout];
+    Link links[kFanout];
   };
   struct Entry {
-    uint32_t size;
-    uint32_t selected;
     Key key;
-    Id ref;
+    Link link;
   };
 
   static Key KeyOf(std::string_view text);
