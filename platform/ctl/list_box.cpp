@@ -7,6 +7,7 @@
 
 #include "ctl/control_procedures.h"
 #include "ctl/list_box_state.h"
+#include "ctl/window_state.h"
 
 namespace pm::ctl {
 namespace {
@@ -44,10 +45,9 @@ void CutToWholeItems(const ListBoxState& state, SWP& swp) {
 }
 
 MRESULT Create(HWND hwnd, PCREATESTRUCT create) {
-  auto* state = new (std::nothrow) ListBoxState;
+  auto* state = CreateWindowState<ListBoxState>(hwnd);
   if (!state) return MRFROMLONG(TRUE);
   state->hwnd = hwnd;
-  WinSetWindowPtr(hwnd, QWL_USER, state);
   state->itemHeight = ItemHeightOf(hwnd);
   MeasureItemArea(*state);
   state->scrollBar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT | WS_VISIBLE, 0, 0, 0, 0, hwnd, HWND_TOP,
@@ -226,8 +226,6 @@ MRESULT ListMessage(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-ListBoxState* ListBoxOf(HWND hwnd) { return static_cast<ListBoxState*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
-
 LONG ItemHeightOf(HWND hwnd) {
   const HPS hps = WinGetPS(hwnd);
   FONTMETRICS metrics{};
@@ -353,14 +351,13 @@ void MoveCursor(ListBoxState& state, size_t index) {
 
 MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return Create(hwnd, static_cast<PCREATESTRUCT>(PVOIDFROMMP(mp2)));
-  ListBoxState* state = ListBoxOf(hwnd);
+  ListBoxState* state = WindowState<ListBoxState>(hwnd);
   if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   if (msg >= LM_QUERYITEMCOUNT && msg <= LM_DELETEALL) return ListMessage(*state, msg, mp1, mp2);
   bool handled = true;
   switch (msg) {
     case WM_DESTROY:
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-      delete state;
+      DestroyWindowState(hwnd, state);
       return nullptr;
     case WM_ADJUSTWINDOWPOS:
       if (!(WinQueryWindowULong(hwnd, QWL_STYLE) & LS_NOADJUSTPOS))
