@@ -45,14 +45,15 @@ test-asan: $(ASAN_BUILD)/build.ninja
 bench: deps all
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b" --benchmark_format=console || exit 1; done
 
-# Runs every fuzz target for FUZZ_SECONDS each (corpora under build-fuzz/corpus/).
+# Runs every fuzz target for FUZZ_SECONDS each (corpora under build-fuzz/corpus/), with the options in
+# fuzz/<target>.options when there is one.
 fuzz: $(FUZZ_BUILD)/build.ninja
 	@bash scripts/install-deps.sh --fuzz
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
 	  name=$$(basename $$f); mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  echo "== $$name"; "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    $(FUZZ_BUILD)/corpus/$$name fuzz/seeds/$$name || exit 1; done
+	    $$(cat fuzz/$$name.options 2>/dev/null) $(FUZZ_BUILD)/corpus/$$name fuzz/seeds/$$name || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

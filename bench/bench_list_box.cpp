@@ -37,15 +37,20 @@ struct Platform {
   }
 };
 
+// The numbers are shuffled before the texts are made, so that the texts lie in memory in the order
+// they are inserted, as lines formatted one by one for a list do: reading them costs the same at
+// every count, and the timings show the list box's own costs.
 std::vector<std::string> ShuffledTexts(int64_t count) {
+  std::vector<int64_t> numbers(static_cast<size_t>(count));
+  for (int64_t i = 0; i < count; ++i) numbers[static_cast<size_t>(i)] = i;
+  std::shuffle(numbers.begin(), numbers.end(), std::mt19937(42));
   std::vector<std::string> texts;
-  texts.reserve(static_cast<size_t>(count));
+  texts.reserve(numbers.size());
   char text[32];
-  for (int64_t i = 0; i < count; ++i) {
-    std::snprintf(text, sizeof text, "Reminder %07lld", static_cast<long long>(i));
+  for (const int64_t number : numbers) {
+    std::snprintf(text, sizeof text, "Reminder %07lld", static_cast<long long>(number));
     texts.emplace_back(text);
   }
-  std::shuffle(texts.begin(), texts.end(), std::mt19937(42));
   return texts;
 }
 
@@ -77,7 +82,7 @@ void TimeOnFreshList(benchmark::State& state, bool filled, Work work) {
 void BM_ListBoxSortedInsert(benchmark::State& state) {
   TimeOnFreshList(state, false, [](HWND list, const auto& texts) { InsertSorted(list, texts); });
 }
-BENCHMARK(BM_ListBoxSortedInsert)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ListBoxSortedInsert)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 
 void BM_ListBoxDeleteOneByOne(benchmark::State& state) {
   TimeOnFreshList(state, true, [](HWND list, const auto& texts) {

@@ -20,7 +20,7 @@ extern EventRecord workRecord;  // each record read is placed here before it is 
 std::string ResolveDataFileName(const char* name);
 
 // The stream under `name`, kept in dataFile (positioned at its start when asked); null when the file
-// cannot be opened. CloseEventFile closes it and resets dataFile.
+// cannot be opened or is no regular file. CloseEventFile closes it and resets dataFile.
 std::FILE* OpenEventFile(const char* name, bool positionAtStart);
 void CloseEventFile();
 // Reads the next block of whole records (at most EVENT_RECORDS_PER_READ) into a buffer owned by the
@@ -45,7 +45,8 @@ void ReadEventsFromStream(std::FILE* stream, OnRecord&& onRecord) {
 }
 
 // Reads the data file under `name` (see ResolveDataFileName) and hands each record to `onRecord`. A
-// file that cannot be opened gives no records. `positionAtStart` rewinds the stream after opening.
+// file that cannot be opened, or is no regular file (a FIFO, a device, a directory), gives no
+// records. `positionAtStart` rewinds the stream after opening.
 template <typename OnRecord>
 void ReadEvents(const char* name, bool positionAtStart, OnRecord&& onRecord) {
   if (std::FILE* stream = OpenEventFile(name, positionAtStart)) {

@@ -7,6 +7,7 @@
 struct FileOperations {
   int (*open)(const char* path, int flags, mode_t mode);
   ssize_t (*write)(int fd, const void* data, std::size_t size);
+  int (*fchown)(int fd, uid_t owner, gid_t group);
   int (*fchmod)(int fd, mode_t mode);
   int (*fsync)(int fd);
   int (*close)(int fd);

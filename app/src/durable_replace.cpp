@@ -1,21 +1,76 @@
 #include "durable_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 #include "file_operations.h"
 
 namespace {
 
+// New files are named "<file>.new-<process id>-<attempt>".
+constexpr std::string_view kNewFileMarker = ".new-";
+constexpr int kNewFileAttempts = 100;
+
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string NewFileName(const std::string& target, pid_t processId, int attempt) {
+  return target + std::string(kNewFileMarker) + std::to_string(processId) + "-" + std::to_string(attempt);
+}
+
+// The process that wrote `name` as a new file of `fileName`; 0 unless `name` is exactly what
+// NewFileName writes (no sign, no leading zero, no other text, an attempt below the limit).
+pid_t NewFileProcess(std::string_view name, const std::string& fileName) {
+  const std::string prefix = fileName + std::string(kNewFileMarker);
+  if (!name.starts_with(prefix)) return 0;
+  const char* const last = name.data() + name.size();
+  pid_t processId = 0;
+  int attempt = 0;
+  const auto pid = std::from_chars(name.data() + prefix.size(), last, processId);
+  if (pid.ec != std::errc() || pid.ptr == last || *pid.ptr != '-') return 0;
+  if (std::from_chars(pid.ptr + 1, last, attempt).ec != std::errc()) return 0;
+  if (processId <= 0 || attempt < 0 || attempt >= kNewFileAttempts) return 0;
+  return NewFileName(fileName, processId, attempt) == name ? processId : 0;
+}
+
+// A new file is stale when its process has ended (it was killed during a save) or is this one,
+// which is not in the middle of a save.
+bool IsStaleNewFile(std::string_view name, const std::string& fileName) {
+  const pid_t processId = NewFileProcess(name, fileName);
+  if (processId == 0) return false;
+  return processId == getpid() || (kill(processId, 0) != 0 && errno == ESRCH);
+}
+
+// Removes the stale new files of `target`: regular files named exactly as this writer names them,
+// nothing else. Best effort: a leftover costs space, never data.
+void RemoveStaleNewFiles(const std::string& target) {
+  DIR* directory = opendir(DirectoryOf(target).c_str());
+  if (directory == nullptr) return;
+  const std::string fileName = FileNameOf(target);
+  while (const dirent* entry = readdir(directory)) {
+    struct stat info {};
+    if (IsStaleNewFile(entry->d_name, fileName) &&
+        fstatat(dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      unlinkat(dirfd(directory), entry->d_name, 0);
+  }
+  closedir(directory);
 }
 
 // The file a path finally names: symbolic links are followed so that the link itself stays.
@@ -56,8 +111,8 @@ void SyncDirectory(const FileOperations& io, const std::string& directory) {
 }
 
 int CreateNewFile(const FileOperations& io, const std::string& target, std::string* newPath) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    *newPath = target + ".new-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+  for (int attempt = 0; attempt < kNewFileAttempts; ++attempt) {
+    *newPath = NewFileName(target, getpid(), attempt);
     const int fd = io.open(newPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -81,12 +136,18 @@ int ReplaceFileDurably(const std::string& path, const unsigned char* bytes, std:
     io.close(probe);
   }
 
+  RemoveStaleNewFiles(target);
   std::string newPath;
   int fd = CreateNewFile(io, target, &newPath);
   if (fd < 0) return errno;
 
   int error = 0;
-  if (exists && io.fchmod(fd, existing.st_mode & 07777) != 0) error = errno;
+  if (exists) {
+    // The owner and group first: changing them may clear the set-id bits the mode then restores.
+    // Only a privileged process may give a file away, so a refusal is no failure.
+    io.fchown(fd, existing.st_uid, existing.st_gid);
+    if (io.fchmod(fd, existing.st_mode & 07777) != 0) error = errno;
+  }
   if (error == 0) error = WriteAll(io, fd, bytes, size);
   if (error == 0 && io.fsync(fd) != 0) error = errno;
   const int closeResult = io.close(fd);

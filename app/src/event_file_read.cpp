@@ -1,4 +1,7 @@
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -17,6 +20,18 @@ bool EqualIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
+// The data file for binary reading, when it is a regular file. Opening without blocking keeps a
+// FIFO or a device under the data file's name from stopping the program; such a file, like one
+// that cannot be opened, has no events. (The flag has no effect on reading a regular file.)
+std::FILE* OpenRegularFile(const std::string& name) {
+  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  std::FILE* stream = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
+  if (stream == nullptr) close(fd);
+  return stream;
+}
+
 }  // namespace
 
 std::string ResolveDataFileName(const char* name) {
@@ -33,7 +48,7 @@ std::string ResolveDataFileName(const char* name) {
 }
 
 std::FILE* OpenEventFile(const char* name, bool positionAtStart) {
-  dataFile = std::fopen(ResolveDataFileName(name).c_str(), "rb");
+  dataFile = OpenRegularFile(ResolveDataFileName(name));
   if (dataFile != nullptr && positionAtStart && std::fseek(dataFile, 0, SEEK_SET) != 0) CloseEventFile();
   return dataFile;
 }

@@ -10,7 +10,7 @@ namespace {
 
 int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
-const FileOperations systemOperations = {SystemOpen, ::write, ::fchmod, ::fsync, ::close, std::rename};
+const FileOperations systemOperations = {SystemOpen, ::write, ::fchown, ::fchmod, ::fsync, ::close, std::rename};
 const FileOperations* current = &systemOperations;
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ctl/button_look.h"
 #include "ctl/button_state.h"
 #include "ctl/control_procedures.h"
+#include "ctl/window_state.h"
 #include "pm_dialog.h"
 
 namespace pm::ctl {
@@ -18,7 +19,6 @@ namespace {
 
 using namespace button_look;
 
-ButtonState* StateOf(HWND hwnd) { return static_cast<ButtonState*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 ULONG StyleOf(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
 
 void Redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
@@ -132,7 +132,8 @@ ULONG DialogCode(ULONG style) {
 }
 
 MRESULT Create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
-  auto* state = new ButtonState;
+  auto* state = CreateWindowState<ButtonState>(hwnd);
+  if (!state) return MRFROMLONG(TRUE);
   const auto* create = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
   if (create && create->pszText) state->text = create->pszText;
   if (const auto* data = static_cast<const BTNCDATA*>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(BTNCDATA)) {
@@ -140,7 +141,6 @@ MRESULT Create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     state->hilite = data->fsHiliteState != 0;
     state->image = data->hImage;
   }
-  WinSetWindowPtr(hwnd, QWL_USER, state);
   return nullptr;
 }
 
@@ -174,12 +174,11 @@ MRESULT CheckIndex(HWND hwnd) {
 
 MRESULT ButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return Create(hwnd, mp1, mp2);
-  ButtonState* state = StateOf(hwnd);
+  ButtonState* state = WindowState<ButtonState>(hwnd);
   if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_DESTROY:
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-      delete state;
+      DestroyWindowState(hwnd, state);
       return nullptr;
     case WM_PAINT:
       PaintButton(hwnd, *state);

@@ -7,11 +7,11 @@
 // The box's window covers the entry field and the list. While the list is hidden, the part below
 // the entry field takes no mouse input and is painted in the background colour.
 #include <algorithm>
-#include <new>
 #include <string>
 
 #include "ctl/control_procedures.h"
 #include "ctl/list_box_state.h"
+#include "ctl/window_state.h"
 
 namespace pm::ctl {
 namespace {
@@ -30,7 +30,6 @@ struct ComboBoxState {
   bool showing = false;
 };
 
-ComboBoxState* ComboOf(HWND hwnd) { return static_cast<ComboBoxState*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 
 ULONG Kind(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & (CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST); }
 bool DropsDown(HWND hwnd) { return Kind(hwnd) != CBS_SIMPLE; }
@@ -152,7 +151,7 @@ bool IsTypedLetter(MPARAM mp1, MPARAM mp2) {
 }
 
 MRESULT DropDownListEntryProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  ComboBoxState* state = ComboOf(WinQueryWindow(hwnd, QW_PARENT));
+  ComboBoxState* state = WindowState<ComboBoxState>(WinQueryWindow(hwnd, QW_PARENT));
   if (!state || !state->entryProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   if (msg == WM_CHAR && IsTypedLetter(mp1, mp2)) return WinSendMsg(state->list, WM_CHAR, mp1, mp2);
   if (msg == WM_BUTTON1DOWN) {
@@ -203,7 +202,7 @@ void Paint(const ComboBoxState& state) {
 
 // A drop-down's list closes when the button is let go over it: the item under it is chosen.
 MRESULT DropDownListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  ComboBoxState* state = ComboOf(WinQueryWindow(hwnd, QW_PARENT));
+  ComboBoxState* state = WindowState<ComboBoxState>(WinQueryWindow(hwnd, QW_PARENT));
   if (!state || !state->listProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   const MRESULT result = state->listProc(hwnd, msg, mp1, mp2);
   if (msg == WM_BUTTON1UP) ShowList(*state, false);
@@ -211,10 +210,9 @@ MRESULT DropDownListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 MRESULT Create(HWND hwnd, PCREATESTRUCT create) {
-  auto* state = new (std::nothrow) ComboBoxState;
+  auto* state = CreateWindowState<ComboBoxState>(hwnd);
   if (!state) return MRFROMLONG(TRUE);
   state->hwnd = hwnd;
-  WinSetWindowPtr(hwnd, QWL_USER, state);
   const ULONG kind = create->flStyle & (CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST);
   const ULONG entryStyle = WS_VISIBLE | ES_MARGIN | ES_AUTOSCROLL | (kind == CBS_DROPDOWNLIST ? ES_READONLY : 0);
   state->entry = WinCreateWindow(hwnd, WC_ENTRYFIELD, create->pszText, entryStyle, 0, 0, 0, 0, hwnd, HWND_TOP,
@@ -237,7 +235,7 @@ bool Within(const ComboBoxState& state, HWND hwnd) {
 
 MRESULT ComboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return Create(hwnd, static_cast<PCREATESTRUCT>(PVOIDFROMMP(mp2)));
-  ComboBoxState* state = ComboOf(hwnd);
+  ComboBoxState* state = WindowState<ComboBoxState>(hwnd);
   if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   if (msg >= LM_QUERYITEMCOUNT && msg <= LM_DELETEALL) return WinSendMsg(state->list, msg, mp1, mp2);
   if (msg >= EM_QUERYCHANGED && msg <= EM_SETINSERTMODE) return WinSendMsg(state->entry, msg, mp1, mp2);
@@ -246,8 +244,7 @@ MRESULT ComboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       // The children are destroyed after the box: they get their own procedures back first.
       if (state->entryProc) WinSubclassWindow(state->entry, state->entryProc);
       if (state->listProc) WinSubclassWindow(state->list, state->listProc);
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-      delete state;
+      DestroyWindowState(hwnd, state);
       return nullptr;
     case WM_SIZE:
       Layout(*state);

@@ -3,7 +3,6 @@
 // character with ES_AUTOSCROLL, by a third of its width without). With ES_MARGIN the window grows by
 // the margin on every side at creation, so that the text area is the rectangle asked for.
 #include <algorithm>
-#include <memory>
 
 #include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
@@ -11,6 +10,7 @@
 #include "ctl/entry_field_look.h"
 #include "ctl/entry_field_state.h"
 #include "ctl/entry_field_text.h"
+#include "ctl/window_state.h"
 #include "pm_controls.h"
 #include "pm_dialog.h"
 #include "win/window_text.h"
@@ -20,7 +20,6 @@ namespace {
 
 using namespace edit;
 
-EntryField* StateOf(HWND hwnd) { return static_cast<EntryField*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 
 template <typename Use>
 auto WithMeasuringPs(HWND hwnd, Use use) {
@@ -82,14 +81,14 @@ size_t CharacterAt(HWND hwnd, const EntryField& field, LONG x) {
 }
 
 MRESULT OnCreate(HWND hwnd, MPARAM mp1, MPARAM mp2) {
-  auto field = std::make_unique<EntryField>();
+  EntryField* field = CreateWindowState<EntryField>(hwnd);
+  if (!field) return MRFROMLONG(TRUE);
   const auto* data = static_cast<const ENTRYFDATA*>(PVOIDFROMMP(mp1));
   if (data && data->cb < sizeof(ENTRYFDATA)) data = nullptr;
   if (data) field->text.SetLimit(data->cchEditLimit);
   const auto* create = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
   if (create && create->pszText) field->text.SetText(create->pszText);
   if (data) field->text.Select(data->ichMinSel, data->ichMaxSel);
-  WinSetWindowPtr(hwnd, QWL_USER, field.release());
   if (create && (create->flStyle & ES_MARGIN)) {
     const LONG m = kEditMarginWidth;
     WinSetWindowPos(hwnd, 0, create->x - m, create->y - m, create->cx + 2 * m, create->cy + 2 * m,
@@ -182,13 +181,12 @@ void SetFocusState(HWND hwnd, EntryField& field, bool gaining) {
 
 MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return OnCreate(hwnd, mp1, mp2);
-  EntryField* field = StateOf(hwnd);
+  EntryField* field = WindowState<EntryField>(hwnd);
   if (!field) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_DESTROY:
       StopCursorBlink(hwnd);
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-      delete field;
+      DestroyWindowState(hwnd, field);
       return nullptr;
     case WM_PAINT:
       PaintEntryField(hwnd, *field);

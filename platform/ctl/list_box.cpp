@@ -8,6 +8,7 @@
 #include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
 #include "ctl/list_box_state.h"
+#include "ctl/window_state.h"
 
 namespace pm::ctl {
 namespace {
@@ -45,10 +46,9 @@ void CutToWholeItems(const ListBoxState& state, SWP& swp) {
 }
 
 MRESULT Create(HWND hwnd, PCREATESTRUCT create) {
-  auto* state = new (std::nothrow) ListBoxState;
+  auto* state = CreateWindowState<ListBoxState>(hwnd);
   if (!state) return MRFROMLONG(TRUE);
   state->hwnd = hwnd;
-  WinSetWindowPtr(hwnd, QWL_USER, state);
   state->itemHeight = ItemHeightOf(hwnd);
   MeasureItemArea(*state);
   state->scrollBar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT | WS_VISIBLE, 0, 0, 0, 0, hwnd, HWND_TOP,
@@ -69,15 +69,13 @@ std::optional<size_t> ItemIndex(const ListBoxState& state, USHORT raw) {
 
 MRESULT InsertItem(ListBoxState& state, SHORT where, PCSZ text) {
   const size_t count = state.items.Size();
-  const std::string_view value = text ? text : "";
+  const bool sorted = where == LIT_SORTASCENDING || where == LIT_SORTDESCENDING;
+  if (!sorted && where != LIT_END && (where < 0 || static_cast<size_t>(where) > count)) return Answer(LIT_ERROR);
   size_t index;
-  if (where == LIT_END) index = count;
-  else if (where == LIT_SORTASCENDING || where == LIT_SORTDESCENDING)
-    index = state.items.SortedPosition(value, where == LIT_SORTDESCENDING);
-  else if (where >= 0 && static_cast<size_t>(where) <= count) index = static_cast<size_t>(where);
-  else return Answer(LIT_ERROR);
   try {
-    state.items.Insert(index, std::string(value));
+    std::string value = text ? text : "";
+    index = sorted ? state.items.InsertSorted(std::move(value), where == LIT_SORTDESCENDING)
+                   : state.items.Insert(where == LIT_END ? count : static_cast<size_t>(where), std::move(value));
   } catch (const std::bad_alloc&) {
     return Answer(LIT_MEMERROR);
   }
@@ -229,8 +227,6 @@ MRESULT ListMessage(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-ListBoxState* ListBoxOf(HWND hwnd) { return static_cast<ListBoxState*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
-
 LONG ItemHeightOf(HWND hwnd) {
   const HPS hps = WinGetPS(hwnd);
   FONTMETRICS metrics{};
@@ -344,7 +340,7 @@ void MoveCursor(ListBoxState& state, size_t index) {
   if (state.items.Empty()) return;
   index = std::min(index, state.items.Size() - 1);
   if (!IsMultipleSelection(state)) {
-    if (index == state.cursor && state.items.At(index).selected) return;
+    if (index == state.cursor && state.items.IsSelected(index)) return;
     SelectItem(state, index, true);
     return;
   }
@@ -356,14 +352,13 @@ void MoveCursor(ListBoxState& state, size_t index) {
 
 MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return Create(hwnd, static_cast<PCREATESTRUCT>(PVOIDFROMMP(mp2)));
-  ListBoxState* state = ListBoxOf(hwnd);
+  ListBoxState* state = WindowState<ListBoxState>(hwnd);
   if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   if (msg >= LM_QUERYITEMCOUNT && msg <= LM_DELETEALL) return ListMessage(*state, msg, mp1, mp2);
   bool handled = true;
   switch (msg) {
     case WM_DESTROY:
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-      delete state;
+      DestroyWindowState(hwnd, state);
       return nullptr;
     case WM_ADJUSTWINDOWPOS:
       if (!(WinQueryWindowULong(hwnd, QWL_STYLE) & LS_NOADJUSTPOS))

@@ -33,7 +33,7 @@ std::optional<size_t> FindByFirstLetter(const ListBoxState& state, char letter) 
 }
 
 void ToggleCursorItem(ListBoxState& state) {
-  SelectItem(state, state.cursor, !state.items.At(state.cursor).selected);
+  SelectItem(state, state.cursor, !state.items.IsSelected(state.cursor));
 }
 
 bool VirtualKey(ListBoxState& state, USHORT key) {

@@ -1,10 +1,32 @@
 #include "ctl/list_box_items.h"
 
+#include <algorithm>
+
 namespace pm::ctl {
 
 namespace {
 
 unsigned char Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// Moves elements [slot, count) of every array one place right, making room at `slot`.
+template <typename... Element>
+void OpenSlot(uint32_t slot, uint32_t count, Element*... arrays) {
+  (std::copy_backward(arrays + slot, arrays + count, arrays + count + 1), ...);
+}
+
+// Moves elements (slot, count) of every array one place left, over `slot`.
+template <typename... Element>
+void CloseSlot(uint32_t slot, uint32_t count, Element*... arrays) {
+  (std::copy(arrays + slot + 1, arrays + count, arrays + slot), ...);
+}
+
+// Asks for all of a node's keys at once before a walk goes down into it: its binary search then
+// waits for memory about once, not once a probe.
+template <typename Node>
+void PrefetchKeys(const Node& node) {
+  const auto* bytes = reinterpret_cast<const char*>(&node.keys);
+  for (size_t offset = 0; offset < sizeof node.keys; offset += 64) __builtin_prefetch(bytes + offset);
+}
 
 }  // namespace
 
@@ -28,181 +50,301 @@ ListItems::Key ListItems::KeyOf(std::string_view text) {
   return key;
 }
 
-int ListItems::Compare(NodeId id, const Key& key, std::string_view text) const {
-  const Node& n = nodes_[id];
-  if (n.key[0] != key.high) return n.key[0] < key.high ? -1 : 1;
-  if (n.key[1] != key.low) return n.key[1] < key.low ? -1 : 1;
-  return CompareItemTexts(items_[id].text, text);
+int ListItems::CompareEntry(Id id, int height, uint32_t slot, const Key& key, std::string_view text) const {
+  const Node& node = nodes_[id];
+  if (node.keys[slot] != key) return node.keys[slot] < key ? -1 : 1;
+  Id ref = node.links[slot].ref;
+  for (int below = height; below > 0; --below) ref = nodes_[ref].links[0].ref;
+  return CompareItemTexts(items_[ref].text, text);
 }
 
-void ListItems::Update(NodeId id) {
-  Node& n = nodes_[id];
-  n.size = static_cast<uint32_t>(1 + Count(n.left) + Count(n.right));
-  n.selectedBelow = static_cast<uint32_t>((items_[id].selected ? 1 : 0) + SelectedIn(n.left) + SelectedIn(n.right));
+uint32_t ListItems::ChildOf(const Node& branch, size_t& index) {
+  uint32_t slot = 0;
+  while (slot + 1 < branch.count && index >= branch.links[slot].size) index -= branch.links[slot++].size;
+  return slot;
 }
 
-void ListItems::Split(NodeId tree, size_t count, NodeId& first, NodeId& rest) {
-  if (tree == kNone) {
-    first = rest = kNone;
+std::pair<ListItems::Id, uint32_t> ListItems::Locate(size_t index) const {
+  Id id = root_;
+  for (int height = height_; height > 0; --height) id = nodes_[id].links[ChildOf(nodes_[id], index)].ref;
+  return {id, static_cast<uint32_t>(index)};
+}
+
+ListItems::Entry ListItems::EntryFor(Id child) const {
+  const Node& node = nodes_[child];
+  Entry entry{node.keys[0], Link{child, 0, 0}};
+  for (uint32_t slot = 0; slot < node.count; ++slot) {
+    entry.link.size += node.links[slot].size;
+    entry.link.selected += node.links[slot].selected;
+  }
+  return entry;
+}
+
+void ListItems::ReserveForInsert() {
+  // A split on every level and a new root take height_ + 2 nodes. Making room before the tree changes
+  // keeps it whole when memory runs out, and lets deletion record free nodes without allocating.
+  const size_t wanted = static_cast<size_t>(height_) + 2;
+  if (freeNodes_.size() + (nodes_.capacity() - nodes_.size()) < wanted)
+    nodes_.reserve(std::max(2 * nodes_.capacity(), nodes_.size() + wanted));
+  if (freeNodes_.capacity() < nodes_.capacity()) freeNodes_.reserve(nodes_.capacity());
+  if (freeItems_.empty() && items_.size() == items_.capacity()) {
+    items_.reserve(std::max<size_t>(2 * items_.capacity(), 16));
+    freeItems_.reserve(items_.capacity());
+  }
+}
+
+ListItems::Id ListItems::NewNode() {
+  if (freeNodes_.empty()) {
+    nodes_.emplace_back();
+    return static_cast<Id>(nodes_.size() - 1);
+  }
+  const Id id = freeNodes_.back();
+  freeNodes_.pop_back();
+  nodes_[id].count = 0;
+  return id;
+}
+
+ListItems::Id ListItems::NewItem(std::string text) {
+  if (freeItems_.empty()) {
+    items_.push_back(ListItem{std::move(text), 0});
+    return static_cast<Id>(items_.size() - 1);
+  }
+  const Id id = freeItems_.back();
+  freeItems_.pop_back();
+  items_[id] = ListItem{std::move(text), 0};
+  return id;
+}
+
+void ListItems::FreeItem(Id id) {
+  items_[id] = ListItem{};
+  freeItems_.push_back(id);
+}
+
+void ListItems::InsertEntry(Id id, uint32_t slot, const Entry& entry) {
+  Node& node = nodes_[id];
+  OpenSlot(slot, node.count, node.keys, node.links);
+  node.keys[slot] = entry.key;
+  node.links[slot] = entry.link;
+  ++node.count;
+}
+
+void ListItems::RemoveEntry(Id id, uint32_t slot) {
+  Node& node = nodes_[id];
+  CloseSlot(slot, node.count, node.keys, node.links);
+  --node.count;
+}
+
+void ListItems::MoveEntries(Id from, uint32_t fromSlot, Id to) {
+  Node& source = nodes_[from];
+  Node& target = nodes_[to];
+  const uint32_t count = source.count - fromSlot;
+  std::copy_n(source.keys + fromSlot, count, target.keys + target.count);
+  std::copy_n(source.links + fromSlot, count, target.links + target.count);
+  target.count += count;
+  source.count = fromSlot;
+}
+
+template <typename Place>
+ListItems::Id ListItems::InsertInto(Id id, int height, const Entry& item, Place& place) {
+  Entry entry = item;
+  uint32_t slot = place(id, height, item);
+  if (height > 0) {
+    const Id child = nodes_[id].links[slot].ref;
+    PrefetchKeys(nodes_[child]);
+    const Id half = InsertInto(child, height - 1, item, place);
+    Node& node = nodes_[id];
+    node.keys[slot] = nodes_[child].keys[0];
+    if (half == kNone) {
+      ++node.links[slot].size;
+      return kNone;
+    }
+    node.links[slot] = EntryFor(child).link;
+    entry = EntryFor(half);
+    ++slot;
+  }
+  if (nodes_[id].count < kFanout) {
+    InsertEntry(id, slot, entry);
+    return kNone;
+  }
+  // Full: the upper half moves to a new node, and the entry goes to its side.
+  const Id half = NewNode();
+  MoveEntries(id, kFanout / 2, half);
+  if (slot <= kFanout / 2) InsertEntry(id, slot, entry);
+  else InsertEntry(half, slot - kFanout / 2, entry);
+  return half;
+}
+
+bool ListItems::EraseFrom(Id id, int height, size_t index) {
+  // Nothing here allocates, so references into nodes_ stay valid throughout.
+  Node& node = nodes_[id];
+  if (height == 0) {
+    const auto slot = static_cast<uint32_t>(index);
+    const bool wasSelected = node.links[slot].selected != 0;
+    FreeItem(node.links[slot].ref);
+    RemoveEntry(id, slot);
+    return wasSelected;
+  }
+  const uint32_t slot = ChildOf(node, index);
+  const bool wasSelected = EraseFrom(node.links[slot].ref, height - 1, index);
+  --node.links[slot].size;
+  node.links[slot].selected -= wasSelected ? 1 : 0;
+  Rebalance(id, slot);
+  return wasSelected;
+}
+
+void ListItems::Rebalance(Id id, uint32_t slot) {
+  Node& node = nodes_[id];
+  const Id child = node.links[slot].ref;
+  if (nodes_[child].count == 0) {
+    freeNodes_.push_back(child);
+    RemoveEntry(id, slot);
     return;
   }
-  const size_t leftSize = Count(nodes_[tree].left);
-  if (count <= leftSize) {
-    Split(nodes_[tree].left, count, first, nodes_[tree].left);
-    rest = tree;
-  } else {
-    Split(nodes_[tree].right, count - leftSize - 1, nodes_[tree].right, rest);
-    first = tree;
-  }
-  Update(tree);
+  node.keys[slot] = nodes_[child].keys[0];
+  if (nodes_[child].count >= kMergeBelow || node.count < 2) return;
+  // Merge with the left neighbour (the first child with the right one) when the two fit in one node.
+  const uint32_t left = slot > 0 ? slot - 1 : 0;
+  const Id into = node.links[left].ref;
+  const Id from = node.links[left + 1].ref;
+  if (nodes_[into].count + nodes_[from].count > kFanout) return;
+  MoveEntries(from, 0, into);
+  node.links[left].size += node.links[left + 1].size;
+  node.links[left].selected += node.links[left + 1].selected;
+  freeNodes_.push_back(from);
+  RemoveEntry(id, left + 1);
 }
 
-ListItems::NodeId ListItems::Merge(NodeId first, NodeId rest) {
-  if (first == kNone) return rest;
-  if (rest == kNone) return first;
-  if (nodes_[first].priority > nodes_[rest].priority) {
-    nodes_[first].right = Merge(nodes_[first].right, rest);
-    Update(first);
-    return first;
-  }
-  nodes_[rest].left = Merge(first, nodes_[rest].left);
-  Update(rest);
-  return rest;
+template <typename Change>
+int ListItems::ChangeEntry(Id id, int height, size_t index, Change& change) {
+  Node& node = nodes_[id];
+  if (height == 0) return change(node, static_cast<uint32_t>(index));
+  const uint32_t slot = ChildOf(node, index);
+  const Id child = node.links[slot].ref;
+  const int delta = ChangeEntry(child, height - 1, index, change);
+  node.links[slot].selected += delta;
+  node.keys[slot] = nodes_[child].keys[0];
+  return delta;
 }
 
-ListItems::NodeId ListItems::Find(size_t index) const {
-  NodeId id = root_;
-  for (;;) {
-    const size_t leftSize = Count(nodes_[id].left);
-    if (index == leftSize) return id;
-    if (index < leftSize) {
-      id = nodes_[id].left;
-    } else {
-      index -= leftSize + 1;
-      id = nodes_[id].right;
-    }
+template <typename Place>
+void ListItems::Add(std::string text, Place& place) {
+  ReserveForInsert();
+  const Entry entry{KeyOf(text), Link{NewItem(std::move(text)), 1, 0}};
+  if (root_ == kNone) {
+    root_ = NewNode();
+    height_ = 0;
   }
-}
-
-ListItems::NodeId ListItems::NewNode(std::string text) {
-  // xorshift: priorities only need to be spread, not unpredictable.
-  nextPriority_ ^= nextPriority_ << 13;
-  nextPriority_ ^= nextPriority_ >> 17;
-  nextPriority_ ^= nextPriority_ << 5;
-  Node node;
-  const Key key = KeyOf(text);
-  node.key[0] = key.high;
-  node.key[1] = key.low;
-  node.priority = nextPriority_;
-  if (!free_.empty()) {
-    const NodeId id = free_.back();
-    free_.pop_back();
-    nodes_[id] = node;
-    items_[id] = ListItem{std::move(text), 0, false};
-    return id;
+  if (const Id half = InsertInto(root_, height_, entry, place); half != kNone) {
+    const Id root = NewNode();
+    InsertEntry(root, 0, EntryFor(root_));
+    InsertEntry(root, 1, EntryFor(half));
+    root_ = root;
+    ++height_;
   }
-  nodes_.push_back(node);
-  items_.push_back(ListItem{std::move(text), 0, false});
-  return static_cast<NodeId>(nodes_.size() - 1);
-}
-
-ListItems::NodeId ListItems::InsertAt(NodeId tree, size_t index, NodeId node) {
-  if (tree == kNone) return node;
-  if (nodes_[node].priority > nodes_[tree].priority) {
-    Split(tree, index, nodes_[node].left, nodes_[node].right);
-    Update(node);
-    return node;
-  }
-  // The new item is unselected: on the way down only the sizes grow, and no sibling is read.
-  ++nodes_[tree].size;
-  const size_t leftSize = Count(nodes_[tree].left);
-  if (index <= leftSize) nodes_[tree].left = InsertAt(nodes_[tree].left, index, node);
-  else nodes_[tree].right = InsertAt(nodes_[tree].right, index - leftSize - 1, node);
-  return tree;
-}
-
-void ListItems::SetText(size_t index, std::string text) {
-  const NodeId id = Find(index);
-  const Key key = KeyOf(text);
-  nodes_[id].key[0] = key.high;
-  nodes_[id].key[1] = key.low;
-  items_[id].text = std::move(text);
+  ++size_;
 }
 
 size_t ListItems::Insert(size_t index, std::string text) {
-  const NodeId node = NewNode(std::move(text));
-  root_ = InsertAt(root_, index, node);
+  size_t offset = index;
+  auto place = [&](Id id, int height, const Entry&) {
+    return height == 0 ? static_cast<uint32_t>(offset) : ChildOf(nodes_[id], offset);
+  };
+  Add(std::move(text), place);
   return index;
 }
 
-size_t ListItems::SortedPosition(std::string_view text, bool descending) const {
-  const Key key = KeyOf(text);
+size_t ListItems::InsertSorted(std::string text, bool descending) {
   size_t position = 0;
-  NodeId id = root_;
-  while (id != kNone) {
-    const int order = Compare(id, key, text);
-    const bool goesAfter = descending ? order >= 0 : order <= 0;
-    if (goesAfter) {
-      position += Count(nodes_[id].left) + 1;
-      id = nodes_[id].right;
-    } else {
-      id = nodes_[id].left;
+  auto place = [&](Id id, int height, const Entry& item) {
+    // In a sorted list the entries the text goes after come first: search for the first one it does
+    // not go after. A leaf takes the item there; a branch passes it to the child before that one.
+    const Node& node = nodes_[id];
+    const std::string_view text = items_[item.link.ref].text;
+    uint32_t low = 0;
+    uint32_t high = node.count;
+    while (low < high) {
+      const uint32_t middle = (low + high) / 2;
+      const int order = CompareEntry(id, height, middle, item.key, text);
+      if (descending ? order >= 0 : order <= 0) low = middle + 1;
+      else high = middle;
     }
-  }
+    if (height == 0) {
+      position += low;
+      return low;
+    }
+    const uint32_t slot = low == 0 ? 0 : low - 1;
+    for (uint32_t before = 0; before < slot; ++before) position += node.links[before].size;
+    return slot;
+  };
+  Add(std::move(text), place);
   return position;
 }
 
 void ListItems::Erase(size_t index) {
-  NodeId first = kNone;
-  NodeId middle = kNone;
-  NodeId rest = kNone;
-  Split(root_, index, first, rest);
-  Split(rest, 1, middle, rest);
-  items_[middle] = ListItem{};
-  free_.push_back(middle);
-  root_ = Merge(first, rest);
+  if (EraseFrom(root_, height_, index)) --selected_;
+  if (--size_ == 0) {
+    Clear();
+    return;
+  }
+  // A root with one child hands the tree down to it.
+  while (height_ > 0 && nodes_[root_].count == 1) {
+    freeNodes_.push_back(root_);
+    root_ = nodes_[root_].links[0].ref;
+    --height_;
+  }
 }
 
-void ListItems::Clear() {
-  nodes_.clear();
-  items_.clear();
-  free_.clear();
-  root_ = kNone;
+void ListItems::Clear() { *this = ListItems(); }
+
+const ListItem& ListItems::At(size_t index) const {
+  const auto [leaf, slot] = Locate(index);
+  return items_[nodes_[leaf].links[slot].ref];
+}
+
+bool ListItems::IsSelected(size_t index) const {
+  const auto [leaf, slot] = Locate(index);
+  return nodes_[leaf].links[slot].selected != 0;
+}
+
+void ListItems::SetText(size_t index, std::string text) {
+  const Key key = KeyOf(text);
+  auto change = [&](Node& leaf, uint32_t slot) {
+    leaf.keys[slot] = key;
+    items_[leaf.links[slot].ref].text = std::move(text);
+    return 0;
+  };
+  ChangeEntry(root_, height_, index, change);
+}
+
+void ListItems::SetHandle(size_t index, uintptr_t handle) {
+  const auto [leaf, slot] = Locate(index);
+  items_[nodes_[leaf].links[slot].ref].handle = handle;
 }
 
 void ListItems::SetSelected(size_t index, bool selected) {
-  items_[Find(index)].selected = selected;
-  UpdatePath(index);
+  auto change = [&](Node& leaf, uint32_t slot) {
+    const int delta = (selected ? 1 : 0) - (leaf.links[slot].selected != 0 ? 1 : 0);
+    leaf.links[slot].selected = selected ? 1 : 0;
+    return delta;
+  };
+  selected_ += ChangeEntry(root_, height_, index, change);
 }
 
-void ListItems::UpdatePath(size_t index) {
-  std::vector<NodeId> path;
-  NodeId id = root_;
-  for (;;) {
-    path.push_back(id);
-    const size_t leftSize = Count(nodes_[id].left);
-    if (index == leftSize) break;
-    if (index < leftSize) {
-      id = nodes_[id].left;
-    } else {
-      index -= leftSize + 1;
-      id = nodes_[id].right;
-    }
-  }
-  for (auto it = path.rbegin(); it != path.rend(); ++it) Update(*it);
+std::optional<size_t> ListItems::NextSelected(size_t from) const {
+  if (selected_ == 0) return std::nullopt;
+  return NextSelectedIn(root_, height_, 0, from);
 }
 
-std::optional<size_t> ListItems::NextSelectedIn(NodeId id, size_t offset, size_t from) const {
-  // `offset` is the index of the subtree's first item; subtrees before `from` or without a
-  // selected item are skipped whole, so the walk follows O(log n) paths.
-  if (SelectedIn(id) == 0 || offset + Count(id) <= from) return std::nullopt;
-  const Node& n = nodes_[id];
-  const size_t here = offset + Count(n.left);
-  if (here > from) {
-    if (auto inLeft = NextSelectedIn(n.left, offset, from)) return inLeft;
+std::optional<size_t> ListItems::NextSelectedIn(Id id, int height, size_t offset, size_t from) const {
+  // `offset` is the index of the subtree's first item; entries before `from` or without a selected
+  // item are skipped whole, so the walk reads O(log n) nodes.
+  const Node& node = nodes_[id];
+  for (uint32_t slot = 0; slot < node.count; offset += node.links[slot++].size) {
+    if (node.links[slot].selected == 0 || offset + node.links[slot].size <= from) continue;
+    if (height == 0) return offset;
+    if (auto found = NextSelectedIn(node.links[slot].ref, height - 1, offset, from)) return found;
   }
-  if (here >= from && items_[id].selected) return here;
-  return NextSelectedIn(n.right, here + 1, from);
+  return std::nullopt;
 }
 
 }  // namespace pm::ctl

@@ -74,12 +74,13 @@ void PaintListBox(ListBoxState& state) {
       WinFillRect(hps, &rest, back);
       break;
     }
-    const ListItem& item = state.items.At(index);
-    WinFillRect(hps, &rect, item.selected ? hiliteBack : back);
+    const std::string& itemText = state.items.At(index).text;
+    const bool selected = state.items.IsSelected(index);
+    WinFillRect(hps, &rect, selected ? hiliteBack : back);
     RECTL text{rect.xLeft + 2, rect.yBottom, rect.xRight, rect.yTop};
-    WinDrawText(hps, static_cast<LONG>(item.text.size()), item.text.data(), &text,
-                item.selected ? hiliteFore : fore, 0, textFlags);
-    if (state.focused && index == state.cursor) DrawFocusRect(hps, rect, item.selected ? hiliteFore : fore);
+    WinDrawText(hps, static_cast<LONG>(itemText.size()), itemText.data(), &text, selected ? hiliteFore : fore, 0,
+                textFlags);
+    if (state.focused && index == state.cursor) DrawFocusRect(hps, rect, selected ? hiliteFore : fore);
   }
   WinEndPaint(hps);
 }

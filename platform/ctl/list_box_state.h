@@ -20,8 +20,6 @@ struct ListBoxState {
   bool tracking = false;  // button 1 is down in a single-selection list: the selection follows it
 };
 
-ListBoxState* ListBoxOf(HWND hwnd);
-
 // The height of one item (also the combination box's measure for its entry field): the height of
 // the font the window's presentation space draws with.
 LONG ItemHeightOf(HWND hwnd);

@@ -2,7 +2,6 @@
 // cursor in view, scroll bars, import and export through a caller's buffer, a one-step undo and a
 // font of its own. This file: the procedure, keys, mouse, focus and the window text.
 #include <algorithm>
-#include <memory>
 
 #include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
@@ -10,6 +9,7 @@
 #include "ctl/mle_messages.h"
 #include "ctl/mle_transfer.h"
 #include "ctl/mle_view.h"
+#include "ctl/window_state.h"
 #include "pm_dialog.h"
 #include "win/window_text.h"
 
@@ -18,7 +18,6 @@ namespace {
 
 using namespace edit;
 
-Mle* StateOf(HWND hwnd) { return static_cast<Mle*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 
 bool MoveByLines(HWND hwnd, Mle& mle, const KeyStroke& key) {
   const auto lineOfCursor = [&] {
@@ -73,11 +72,11 @@ void SetFocusState(HWND hwnd, Mle& mle, bool gaining) {
 }
 
 MRESULT OnCreate(HWND hwnd, MPARAM mp2) {
-  auto mle = std::make_unique<Mle>();
+  Mle* mle = CreateWindowState<Mle>(hwnd);
+  if (!mle) return MRFROMLONG(TRUE);
   const auto* create = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
   mle->wrap = create && (create->flStyle & MLS_WORDWRAP);
   if (create && create->pszText) mle->text.SetText(FromExchangeFormat(create->pszText, MLFIE_CFTEXT));
-  WinSetWindowPtr(hwnd, QWL_USER, mle.release());
   // The bars are children: the entry's painting must leave them alone.
   WinSetWindowULong(hwnd, QWL_STYLE, WinQueryWindowULong(hwnd, QWL_STYLE) | WS_CLIPCHILDREN);
   if (create) CreateScrollBars(hwnd, create->flStyle);
@@ -88,13 +87,12 @@ MRESULT OnCreate(HWND hwnd, MPARAM mp2) {
 
 MRESULT MleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return OnCreate(hwnd, mp2);
-  Mle* mle = StateOf(hwnd);
+  Mle* mle = WindowState<Mle>(hwnd);
   if (!mle) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_DESTROY:
       StopCursorBlink(hwnd);
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-      delete mle;
+      DestroyWindowState(hwnd, mle);
       return nullptr;
     case WM_PAINT:
       PaintMle(hwnd, *mle);

@@ -9,6 +9,7 @@
 #include "ctl/control_pointer.h"
 #include "ctl/control_procedures.h"
 #include "ctl/scroll_bar_state.h"
+#include "ctl/window_state.h"
 #include "pm_dialog.h"
 
 namespace pm::ctl {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr ULONG kRepeatTimer = 1;
 
-ScrollBarState* StateOf(HWND hwnd) { return static_cast<ScrollBarState*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 
 void Redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
 
@@ -126,7 +126,8 @@ bool Key(HWND hwnd, MPARAM mp1, MPARAM mp2) {
 }
 
 MRESULT Create(HWND hwnd, MPARAM mp1) {
-  auto* state = new ScrollBarState;
+  auto* state = CreateWindowState<ScrollBarState>(hwnd);
+  if (!state) return MRFROMLONG(TRUE);
   if (const auto* data = static_cast<const SBCDATA*>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(SBCDATA)) {
     state->first = data->posFirst;
     state->last = std::max(data->posFirst, data->posLast);
@@ -134,7 +135,6 @@ MRESULT Create(HWND hwnd, MPARAM mp1) {
     state->visible = data->cVisible;
     state->total = data->cTotal;
   }
-  WinSetWindowPtr(hwnd, QWL_USER, state);
   return nullptr;
 }
 
@@ -142,12 +142,11 @@ MRESULT Create(HWND hwnd, MPARAM mp1) {
 
 MRESULT ScrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return Create(hwnd, mp1);
-  ScrollBarState* state = StateOf(hwnd);
+  ScrollBarState* state = WindowState<ScrollBarState>(hwnd);
   if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_DESTROY:
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-      delete state;
+      DestroyWindowState(hwnd, state);
       return nullptr;
     case WM_PAINT:
       PaintScrollBar(hwnd, *state);

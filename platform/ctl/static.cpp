@@ -8,6 +8,7 @@
 #include "ctl/button_look.h"
 #include "ctl/control_procedures.h"
 #include "ctl/static_state.h"
+#include "ctl/window_state.h"
 #include "pm_bitmap.h"
 #include "pm_dialog.h"
 #include "pm_font.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace button_look;
 
-StaticState* StateOf(HWND hwnd) { return static_cast<StaticState*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
 
 void Redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
 
@@ -66,11 +66,11 @@ void ReleaseImage(HWND hwnd, StaticState& state) {
 }
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
-  auto* state = new StaticState;
+  auto* state = CreateWindowState<StaticState>(hwnd);
+  if (!state) return MRFROMLONG(TRUE);
   const auto* create = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
   if (create && create->pszText) state->text = create->pszText;
   if (create) LoadImage(*state, StaticKind(create->flStyle));
-  WinSetWindowPtr(hwnd, QWL_USER, state);
   return nullptr;
 }
 
@@ -78,13 +78,12 @@ MRESULT Create(HWND hwnd, MPARAM mp2) {
 
 MRESULT StaticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return Create(hwnd, mp2);
-  StaticState* state = StateOf(hwnd);
+  StaticState* state = WindowState<StaticState>(hwnd);
   if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_DESTROY:
       ReleaseImage(hwnd, *state);
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-      delete state;
+      DestroyWindowState(hwnd, state);
       return nullptr;
     case WM_PAINT:
       PaintStatic(hwnd, *state);

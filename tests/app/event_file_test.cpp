@@ -1,11 +1,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app_test_support.h"
 #include "event_file.h"
@@ -136,7 +140,7 @@ TEST_F(EventFileTest, ANewFileGetsTheUsualModeForTheUmask) {
 }
 
 // File operations that fail at one chosen step, the way a full disk or a broken device would.
-enum class FailingStep { None, CheckWritable, Create, SetMode, Write, WriteAfterShortWrite, Sync, Close, Rename };
+enum class FailingStep { None, CheckWritable, Create, SetOwner, SetMode, Write, WriteAfterShortWrite, Sync, Close, Rename };
 FailingStep failingStep = FailingStep::None;
 int failingErrno = 0;
 int newFileFd = -1;
@@ -168,6 +172,9 @@ ssize_t FaultyWrite(int fd, const void* data, std::size_t size) {
   }
   return ::write(fd, data, size);
 }
+int FaultyFchown(int fd, uid_t owner, gid_t group) {
+  return failingStep == FailingStep::SetOwner ? Fail() : ::fchown(fd, owner, group);
+}
 int FaultyFchmod(int fd, mode_t mode) {
   return failingStep == FailingStep::SetMode ? Fail() : ::fchmod(fd, mode);
 }
@@ -181,7 +188,8 @@ int FaultyClose(int fd) {
 int FaultyRename(const char* from, const char* to) {
   return failingStep == FailingStep::Rename ? Fail() : std::rename(from, to);
 }
-const FileOperations faultyOperations = {FaultyOpen, FaultyWrite, FaultyFchmod, FaultySync, FaultyClose, FaultyRename};
+const FileOperations faultyOperations = {FaultyOpen,  FaultyWrite, FaultyFchown, FaultyFchmod,
+                                         FaultySync, FaultyClose, FaultyRename};
 
 TEST_F(EventFileTest, AFailureAtAnyStepReportsItsErrnoAndKeepsTheOldFile) {
   const struct {
@@ -213,6 +221,143 @@ TEST_F(EventFileTest, AFailureAtAnyStepReportsItsErrnoAndKeepsTheOldFile) {
   EXPECT_EQ(WriteEvents(many), 0);  // the same table writes when nothing fails
   EXPECT_EQ(ReadAll(DATA_FILE_NAME, true).size(), many.size());
   SetFileOperations(nullptr);
+}
+
+TEST_F(EventFileTest, AnOwnerThatCannotBeKeptIsNoFailure) {
+  WriteBytes(DATA_FILE_NAME, {});
+  ASSERT_EQ(chmod(DATA_FILE_NAME, 0640), 0);
+  SetFileOperations(&faultyOperations);
+  failingStep = FailingStep::SetOwner;
+  failingErrno = EPERM;
+  const std::vector<EventRecord> saved = {MakeEvent(4, 4, 0, 0, "saved")};
+  EXPECT_EQ(WriteEvents(saved), 0);
+  failingStep = FailingStep::None;
+  SetFileOperations(nullptr);
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Concatenated(saved));
+  struct stat info {};
+  ASSERT_EQ(stat(DATA_FILE_NAME, &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(EventFileTest, OwnerGroupAndSetIdBitsOfTheOldFileAreKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a privileged process may give a file to another owner";
+  WriteBytes(DATA_FILE_NAME, {});
+  ASSERT_EQ(chown(DATA_FILE_NAME, 4321, 8765), 0);
+  ASSERT_EQ(chmod(DATA_FILE_NAME, 02750), 0);  // a change of owner clears the set-group-id bit
+  ASSERT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(1, 1, 0, 0)}), 0);
+  struct stat info {};
+  ASSERT_EQ(stat(DATA_FILE_NAME, &info), 0);
+  EXPECT_EQ(info.st_uid, 4321u);
+  EXPECT_EQ(info.st_gid, 8765u);
+  EXPECT_EQ(info.st_mode & 07777, 02750u);
+}
+
+// File operations that log the steps a save takes with the new file and the directory.
+std::vector<std::string> steps;
+int loggedNewFd = -1;
+int loggedDirectoryFd = -1;
+
+std::string Described(int fd) {
+  return fd == loggedNewFd ? "new file" : fd == loggedDirectoryFd ? "directory" : "other file";
+}
+int LoggingOpen(const char* path, int flags, mode_t mode) {
+  const int fd = ::open(path, flags, mode);
+  if (flags & O_CREAT) loggedNewFd = fd;
+  if (flags & O_DIRECTORY) loggedDirectoryFd = fd;
+  if (fd == loggedNewFd || fd == loggedDirectoryFd) steps.push_back("open " + Described(fd));
+  return fd;
+}
+ssize_t LoggingWrite(int fd, const void* data, std::size_t size) {
+  steps.push_back("write " + Described(fd));
+  return ::write(fd, data, size);
+}
+int LoggingFchown(int fd, uid_t owner, gid_t group) {
+  steps.push_back("fchown " + Described(fd) + " " + std::to_string(owner) + ":" + std::to_string(group));
+  return ::fchown(fd, owner, group);
+}
+int LoggingFchmod(int fd, mode_t mode) {
+  char octal[8];
+  std::snprintf(octal, sizeof octal, "%o", static_cast<unsigned>(mode));
+  steps.push_back("fchmod " + Described(fd) + " " + octal);
+  return ::fchmod(fd, mode);
+}
+int LoggingSync(int fd) {
+  steps.push_back("fsync " + Described(fd));
+  return ::fsync(fd);
+}
+int LoggingClose(int fd) {
+  if (fd == loggedNewFd || fd == loggedDirectoryFd) steps.push_back("close " + Described(fd));
+  if (fd == loggedNewFd) loggedNewFd = -1;  // the number may come back for the directory
+  if (fd == loggedDirectoryFd) loggedDirectoryFd = -1;
+  return ::close(fd);
+}
+int LoggingRename(const char* from, const char* to) {
+  steps.push_back(std::string("rename to ") + to);
+  return std::rename(from, to);
+}
+const FileOperations loggingOperations = {LoggingOpen,  LoggingWrite, LoggingFchown, LoggingFchmod,
+                                          LoggingSync, LoggingClose, LoggingRename};
+
+TEST_F(EventFileTest, ASaveSyncsTheNewFileBeforeTheRenameAndTheDirectoryAfterIt) {
+  WriteBytes(DATA_FILE_NAME, Encoded(MakeEvent(1, 1, 0, 0, "old")));
+  ASSERT_EQ(chmod(DATA_FILE_NAME, 0640), 0);
+  struct stat old {};
+  ASSERT_EQ(stat(DATA_FILE_NAME, &old), 0);
+  steps.clear();
+  SetFileOperations(&loggingOperations);
+  const int result = WriteEvents(std::vector<EventRecord>{MakeEvent(2, 2, 0, 0, "a"), MakeEvent(3, 3, 0, 0, "b")});
+  SetFileOperations(nullptr);
+  ASSERT_EQ(result, 0);
+  const std::string owner = std::to_string(old.st_uid) + ":" + std::to_string(old.st_gid);
+  EXPECT_EQ(steps, (std::vector<std::string>{"open new file", "fchown new file " + owner, "fchmod new file 640",
+                                             "write new file", "fsync new file", "close new file",
+                                             "rename to Kestrov2.Dat", "open directory", "fsync directory",
+                                             "close directory"}));
+}
+
+// The id of a process that has ended and been reaped.
+pid_t EndedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(EventFileTest, ASaveRemovesTheNewFilesOfSavesThatDidNotFinishAndNothingElse) {
+  const std::string ended = std::to_string(EndedProcessId());
+  const std::string self = std::to_string(getpid());
+  const std::string stem = std::string(DATA_FILE_NAME) + ".new-";
+  const std::vector<std::string> stale = {stem + ended + "-0", stem + ended + "-99", stem + self + "-3"};
+  const std::vector<std::string> others = {
+      stem + "1-0",              // process 1 still runs: its save may be under way
+      stem + ended + "-100",     // an attempt number this program never uses
+      stem + "0" + ended + "-0", stem + ended + "-0.bak", stem + ended, stem + "-" + ended + "-0",
+      "kestrov2.dat.new-" + ended + "-0",  // another spelling than the data file's
+      "Other.dat.new-" + ended + "-0",
+  };
+  WriteBytes(DATA_FILE_NAME, {});
+  for (const auto& name : stale) WriteBytes(name, {1, 2, 3});
+  for (const auto& name : others) WriteBytes(name, {1, 2, 3});
+  const std::string directory = stem + ended + "-1";
+  fs::create_directory(directory);
+
+  ASSERT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(1, 1, 0, 0)}), 0);
+  std::vector<std::string> expected = others;
+  expected.push_back(directory);
+  expected.push_back(DATA_FILE_NAME);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(EventFileTest, AFifoOrADeviceUnderTheDataFileNameIsNoDataAndNeverWaitedFor) {
+  ASSERT_EQ(mkfifo(DATA_FILE_NAME, 0600), 0);
+  EXPECT_TRUE(ReadAll(DUE_LIST_FILE_NAME).empty());
+  EXPECT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(1, 1, 0, 0)}), ENXIO);  // no reader at the other end
+  EXPECT_TRUE(fs::is_fifo(DATA_FILE_NAME));
+  fs::remove(DATA_FILE_NAME);
+  fs::create_symlink("/dev/zero", DATA_FILE_NAME);
+  EXPECT_TRUE(ReadAll(DATA_FILE_NAME, true).empty());  // not an endless run of zero records
 }
 
 TEST_F(EventFileTest, WritingClosesAStreamLeftOpen) {

@@ -64,20 +64,27 @@ TEST(TodayDate, ReadsTheSourceAtEveryCall) {
   SetLocalDateSource(nullptr);
 }
 
-TEST(TodayDate, SystemClockAgreesWithTheLocalDateText) {
-  // The local date as "MM/DD/YY" text, split at the slashes, names the same three values.
+// The local date now as "MM/DD/YY" text, split at the slashes into month, day and year.
+std::vector<int> LocalDateText() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char text[16];
   std::strftime(text, sizeof text, "%m/%d/%y", &local);
-  int month = 0, day = 0, year = 0;
-  ASSERT_EQ(std::sscanf(text, "%d/%d/%d", &month, &day, &year), 3);
+  std::vector<int> date(3);
+  EXPECT_EQ(std::sscanf(text, "%d/%d/%d", &date[0], &date[1], &date[2]), 3);
+  return date;
+}
 
+TEST(TodayDate, SystemClockAgreesWithTheLocalDateText) {
+  // Midnight may pass during the call: the date read must be the one before it or the one after.
+  const std::vector<int> before = LocalDateText();
   const TodayDateValue today = TodayDate();
-  EXPECT_EQ(today.month, month);
-  EXPECT_EQ(today.day, day);
-  EXPECT_EQ(today.year, year);
+  const std::vector<int> after = LocalDateText();
+  const std::vector<int> read = {today.month, today.day, today.year};
+  EXPECT_TRUE(read == before || read == after)
+      << read[0] << "/" << read[1] << "/" << read[2] << " against " << before[0] << "/" << before[1] << "/"
+      << before[2] << " and " << after[0] << "/" << after[1] << "/" << after[2];
 }
 
 }  // namespace

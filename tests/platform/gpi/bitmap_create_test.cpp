@@ -1,4 +1,5 @@
 // Bitmaps created from every depth and both header forms, queried back, and the failures.
+#include <string>
 #include <tuple>
 
 #include "bitmap_fixture.h"
@@ -36,6 +37,10 @@ struct DecodeCase {
   ULONG colorsUsed;  // 0: the full table
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+  *out << c.cbFix << "-byte header, " << c.bitCount << " bits, " << c.colorsUsed << " colours used";
+}
+
 class PlatformBitmapDecodeTest : public BitmapFixture, public ::testing::WithParamInterface<DecodeCase> {};
 
 TEST_P(PlatformBitmapDecodeTest, DecodesToTheTableColours) {
@@ -60,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(EveryDepthAndForm, PlatformBitmapDecodeTest,
                          ::testing::Values(DecodeCase{12, 1, 0}, DecodeCase{12, 4, 0}, DecodeCase{12, 8, 0},
                                            DecodeCase{12, 24, 0}, DecodeCase{64, 1, 0}, DecodeCase{64, 4, 0},
                                            DecodeCase{64, 8, 0}, DecodeCase{64, 24, 0}, DecodeCase{16, 4, 0},
-                                           DecodeCase{16, 8, 0}, DecodeCase{40, 8, 4}, DecodeCase{64, 4, 4}));
+                                           DecodeCase{16, 8, 0}, DecodeCase{40, 8, 4}, DecodeCase{64, 4, 4}),
+                         [](const auto& info) {
+                           const DecodeCase& c = info.param;
+                           return "Header" + std::to_string(c.cbFix) + "Bits" + std::to_string(c.bitCount) +
+                                  (c.colorsUsed ? "Colours" + std::to_string(c.colorsUsed) : std::string());
+                         });
 
 // What GpiQueryBitmapBits gives back at the bitmap's own depth is what it was made from: the
 // copy of a bitmap made through the bits (as an image copy does) is exact.

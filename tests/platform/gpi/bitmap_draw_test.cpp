@@ -1,5 +1,8 @@
 // WinDrawBitmap onto a known background: monochrome colours, inversion, halftone, stretching,
 // part of a bitmap, clipping; and the system bitmaps.
+#include <algorithm>
+#include <cctype>
+
 #include "bitmap_fixture.h"
 
 namespace pm::gpi::test {
@@ -17,6 +20,8 @@ struct DrawCase {
   ULONG flags;
   const char* expected;  // top row first
 };
+
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.what; }
 
 class PlatformBitmapDrawCaseTest : public BitmapFixture, public ::testing::WithParamInterface<DrawCase> {
  protected:
@@ -50,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"halftone: every other pel white", false, {}, {0, 0}, {}, DBM_HALFTONE, "..../..../WW../RW.."},
         DrawCase{"stretched", false, {}, {}, {0, 0, 4, 4}, DBM_STRETCH, "BBWW/BBWW/RRGG/RRGG"},
         DrawCase{"part of the bitmap", false, {1, 0, 2, 2}, {3, 0}, {}, DBM_NORMAL, "..../..../...W/...G"},
-        DrawCase{"clipped at the edge", false, {}, {-1, -1}, {}, DBM_NORMAL, "..../..../..../W..."}));
+        DrawCase{"clipped at the edge", false, {}, {-1, -1}, {}, DBM_NORMAL, "..../..../..../W..."}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+      return name;
+    });
 
 TEST_F(PlatformBitmapDrawTest, AMonochromeBitmapHoldsBitsNotItsTableColours) {
   // The table says red and blue; drawing still takes the call's colours.

@@ -1,5 +1,7 @@
 // Pointers and icons: AND/XOR masks with and without a colour bitmap drawn in every DP_ mode onto a
 // known background, the information kept, the system pointers, and the pointer on the screen.
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "bitmap_fixture.h"
@@ -36,6 +38,8 @@ struct DrawCase {
   const char* expected;  // 6 x 3 target, pointer at (1, 1); top row first
 };
 
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.what; }
+
 using PlatformPointerShapeTest = PointerFixture;
 
 class PlatformPointerDrawTest : public PointerFixture, public ::testing::WithParamInterface<DrawCase> {};
@@ -58,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"colour, halftoned", true, DP_HALFTONED, "..C.K./.R..../......"},
                       DrawCase{"monochrome, normal", false, DP_NORMAL, ".KKKK./.KW.i./......"},
                       DrawCase{"monochrome, inverted", false, DP_INVERTED, ".WWWW./.WK.i./......"},
-                      DrawCase{"monochrome, halftoned", false, DP_HALFTONED, "..K.K./.K..../......"}));
+                      DrawCase{"monochrome, halftoned", false, DP_HALFTONED, "..K.K./.K..../......"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+      return name;
+    });
 
 TEST_F(PlatformPointerShapeTest, ClippedAtTheTargetsEdge) {
   const HPOINTER pointer = Make(true);
