@@ -18,7 +18,9 @@ MRESULT PicButtonSetWindowParams(HWND hwnd, PicButtonData* data, MPARAM mp1, MPA
   const auto* params = static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1));
   if (!params || !(params->fsStatus & WPM_TEXT)) return PicButtonPassOn(hwnd, WM_SETWINDOWPARAMS, mp1, mp2);
   GuiFree(data->text);
-  data->text = PicButtonCopyText(params->pszText, params->cchText);
+  // The length given, but not past the text's end.
+  const ULONG length = params->pszText ? static_cast<ULONG>(strnlen(params->pszText, params->cchText)) : 0;
+  data->text = PicButtonCopyText(params->pszText, length);
   PicButtonLayout(hwnd, data);
   WinInvalidateRect(hwnd, &data->rcContent, FALSE);
   return MRFROMLONG(TRUE);
