@@ -1,9 +1,10 @@
 // DosExecPgm and DosWaitChild on the host's process calls: posix_spawn starts the program itself
 // (never through a shell), waitpid collects its end.
 //
-// EXEC_ASYNCRESULT children keep their result for DosWaitChild. EXEC_ASYNC (and EXEC_BACKGROUND)
-// children discard it: DosWaitChild does not know them, and they are reaped quietly at the next
-// DosExecPgm or DosWaitChild once they have ended.
+// EXEC_ASYNCRESULT children keep their result for DosWaitChild, by their id or as any child.
+// EXEC_ASYNC (and EXEC_BACKGROUND) children can be waited for by their id only. They are reaped at the
+// next DosExecPgm or DosWaitChild once they have ended, so that none is left behind as a zombie; their
+// end is kept until a wait by their id takes it or the host gives the id to a new child.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "dos/argument_block.h"
@@ -23,7 +25,8 @@ namespace {
 
 struct Children {
   std::vector<pid_t> keepingResult;  // EXEC_ASYNCRESULT
-  std::vector<pid_t> discarding;     // EXEC_ASYNC, EXEC_BACKGROUND
+  std::vector<pid_t> discarding;     // EXEC_ASYNC, EXEC_BACKGROUND, still running
+  std::map<pid_t, int> reaped;       // discarding children that ended: their wait status
 };
 
 Children& children() {
@@ -38,7 +41,9 @@ bool Contains(const std::vector<pid_t>& list, pid_t pid) {
 void ReapDiscarding() {
   std::erase_if(children().discarding, [](pid_t pid) {
     int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;  // ended (reaped now) or no longer ours
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) children().reaped[pid] = status;
+    return ended != 0;  // ended (reaped now) or no longer ours
   });
 }
 
@@ -80,6 +85,27 @@ pid_t Wait(pid_t pid, int& status, int options) {
   return result;
 }
 
+// Waits for the child `wanted`, or for any child that keeps its result when it is 0, and forgets it.
+// A child without result that ends meanwhile is kept for a wait by its id.
+APIRET WaitForEnd(pid_t wanted, int options, int& status, pid_t& ended) {
+  Children& list = children();
+  while (true) {
+    ended = Wait(wanted != 0 ? wanted : -1, status, options);
+    if (ended == 0) return ERROR_CHILD_NOT_COMPLETE;
+    if (ended < 0) {  // reaped behind our back: it can never be waited for
+      std::erase(list.keepingResult, wanted);
+      std::erase(list.discarding, wanted);
+      return ERROR_WAIT_NO_CHILDREN;
+    }
+    if (wanted != 0 || Contains(list.keepingResult, ended)) break;
+    if (Contains(list.discarding, ended)) list.reaped[ended] = status;
+    std::erase(list.discarding, ended);
+  }
+  std::erase(list.keepingResult, ended);
+  std::erase(list.discarding, ended);
+  return NO_ERROR;
+}
+
 void CopyBounded(PCHAR target, LONG size, PCSZ text) {
   if (!target || size <= 0) return;
   const size_t length = std::min(std::strlen(text), static_cast<size_t>(size) - 1);
@@ -114,6 +140,7 @@ APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCS
     *pRes = ResultOf(status);
     return NO_ERROR;
   }
+  children().reaped.erase(pid);  // an earlier child's id, now given to this one
   (execFlag == EXEC_ASYNCRESULT ? children().keepingResult : children().discarding).push_back(pid);
   *pRes = {static_cast<ULONG>(pid), 0};
   return NO_ERROR;
@@ -124,24 +151,20 @@ APIRET DosWaitChild(ULONG action, ULONG option, PRESULTCODES pres, PPID ppid, PI
   if ((action != DCWA_PROCESS && action != DCWA_PROCESSTREE) || (option != DCWW_WAIT && option != DCWW_NOWAIT))
     return ERROR_INVALID_PARAMETER;
   ReapDiscarding();
-  std::vector<pid_t>& waitable = children().keepingResult;
-  if (pid != 0 && !Contains(waitable, static_cast<pid_t>(pid))) return ERROR_INVALID_PROCID;
-  if (waitable.empty()) return ERROR_WAIT_NO_CHILDREN;
-
-  const int options = option == DCWW_NOWAIT ? WNOHANG : 0;
+  Children& list = children();
+  const pid_t wanted = static_cast<pid_t>(pid);
   int status = 0;
-  pid_t ended;
-  while (true) {
-    ended = Wait(pid != 0 ? static_cast<pid_t>(pid) : -1, status, options);
-    if (ended == 0) return ERROR_CHILD_NOT_COMPLETE;
-    if (ended < 0) {  // reaped behind our back: it can never be waited for
-      if (pid != 0) std::erase(waitable, static_cast<pid_t>(pid));
-      return ERROR_WAIT_NO_CHILDREN;
-    }
-    if (Contains(waitable, ended)) break;
-    std::erase(children().discarding, ended);  // any child: one that keeps no result does not count
+  pid_t ended = wanted;
+  if (const auto kept = list.reaped.find(wanted); wanted != 0 && kept != list.reaped.end()) {
+    status = kept->second;
+    list.reaped.erase(kept);
+  } else {
+    if (wanted != 0 && !Contains(list.keepingResult, wanted) && !Contains(list.discarding, wanted))
+      return ERROR_INVALID_PROCID;
+    if (wanted == 0 && list.keepingResult.empty()) return ERROR_WAIT_NO_CHILDREN;
+    const APIRET rc = WaitForEnd(wanted, option == DCWW_NOWAIT ? WNOHANG : 0, status, ended);
+    if (rc != NO_ERROR) return rc;
   }
-  std::erase(waitable, ended);
   if (pres) *pres = ResultOf(status);
   if (ppid) *ppid = static_cast<PID>(ended);
   return NO_ERROR;

@@ -1,5 +1,6 @@
 // Colour resolution, the logical colour table and the colour and mix attributes of a PS.
 #include "base/colors.h"
+#include "gpi/device_colors.h"
 #include "gpi/presentation_space.h"
 #include "win/errors.h"
 
@@ -91,14 +92,16 @@ LONG GpiQueryRGBColor(HPS hps, ULONG flOptions, LONG lColorIndex) {
   if (!ps) return GPI_ALTERROR;
   if (flOptions & ~(LCOLOPT_REALIZED | LCOLOPT_INDEX)) return win::Fail<LONG>(PMERR_INVALID_FLAG, GPI_ALTERROR);
   if (!gpi::IsValidColor(*ps, lColorIndex)) return win::Fail<LONG>(PMERR_INVALID_COLOR_INDEX, GPI_ALTERROR);
-  return static_cast<LONG>(gpi::RgbOfColor(*ps, lColorIndex));  // every colour is realized exactly
+  const uint32_t rgb = gpi::RgbOfColor(*ps, lColorIndex);
+  // Realized: the colour the device shows for it.
+  return static_cast<LONG>(flOptions & LCOLOPT_REALIZED ? gpi::NearestDeviceColor(rgb, gpi::DeviceColorBits()) : rgb);
 }
 
-// The screen shows 24-bit colour: every RGB value is its own nearest colour.
+// The colour the device shows for the RGB value: the value itself on a 24-bit screen.
 LONG GpiQueryNearestColor(HPS hps, ULONG, LONG lRgbIn) {
   if (!RequirePresentationSpace(hps)) return GPI_ALTERROR;
   if (lRgbIn < 0 || lRgbIn > 0xFFFFFF) return win::Fail<LONG>(PMERR_INVALID_COLOR_ATTR, GPI_ALTERROR);
-  return lRgbIn;
+  return static_cast<LONG>(gpi::NearestDeviceColor(static_cast<uint32_t>(lRgbIn), gpi::DeviceColorBits()));
 }
 
 BOOL GpiSetColor(HPS hps, LONG lColor) {

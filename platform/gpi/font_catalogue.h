@@ -1,10 +1,13 @@
-// The fonts the platform offers (GpiQueryFonts): every PM face of the face map in its four styles,
-// each an outline font, listed at a nominal 12 points. lMatch is the position in the list plus one.
+// The fonts the platform offers (GpiQueryFonts): every PM face of the face map in each of its four
+// styles that an installed face provides itself (a style that would only be synthesised is not
+// listed), each an outline font, listed at a nominal 12 points. lMatch is the position in the list
+// plus one.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gpi/font_face_map.h"
 #include "gpi/font_realized.h"
 
 namespace pm::gpi {
@@ -17,6 +20,14 @@ struct CatalogueEntry {
   FaceStyle style;
 };
 
+// The installed face serving a family in a style, or nullptr (FindInstalledFace; tests give others).
+using InstalledFaceFinder = const InstalledFace* (*)(FaceFamily, FaceStyle);
+
+// The catalogue of the faces that `find` reports, in the face map's order, styles regular, bold,
+// italic, bold italic.
+std::vector<CatalogueEntry> BuildFontCatalogue(InstalledFaceFinder find);
+
+// The catalogue of this machine's installed faces, built once.
 const std::vector<CatalogueEntry>& FontCatalogue();
 
 // The entry a FONTMETRICS lMatch names, or nullptr.

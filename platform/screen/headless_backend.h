@@ -64,6 +64,7 @@ class HeadlessBackend : public ScreenBackend {
   Clock& clock() override { return clock_; }
   SIZEL ScreenSize() const override { return {kScreenWidth, kScreenHeight}; }
   LONG FontResolution() const override { return kFontResolution; }
+  LONG ColorBits() const override { return colorBits_; }
   void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) override;
   void Present(HWND window, const Surface& surface, const RECTL& dirty) override;
   bool NextInput(InputEvent& event) override;
@@ -105,6 +106,9 @@ class HeadlessBackend : public ScreenBackend {
   size_t PointerChanges() const { return pointerChanges_; }  // SetPointer calls so far
 
   // ---- Screen ----
+  // The screen's colour depth from now on (24 until set): 24, 16, 15, 8 or 4 bits per pel. Only the
+  // colour queries change (GpiQueryNearestColor, DevQueryCaps); surfaces keep 24-bit pixels.
+  void SetColorBits(LONG bits) { colorBits_ = bits; }
   const std::vector<TopLevelWindow>& TopLevelWindows() const { return topLevel_; }
   // Every Present call in order, for tests of what was presented.
   const std::vector<Presentation>& Presentations() const { return presentations_; }
@@ -127,6 +131,7 @@ class HeadlessBackend : public ScreenBackend {
   void ReportStuck();
 
   VirtualClock clock_{kClockStart};
+  LONG colorBits_ = 24;
   std::deque<InputEvent> input_;
   POINTL pointer_{kScreenWidth / 2, kScreenHeight / 2};
   std::function<bool()> idleHandler_;

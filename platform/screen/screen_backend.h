@@ -88,6 +88,8 @@ class ScreenBackend {
   virtual Clock& clock() = 0;
   virtual SIZEL ScreenSize() const = 0;
   virtual LONG FontResolution() const = 0;  // dots per inch for text, horizontal = vertical
+  // Bits per pel of the colours the screen shows (24: every RGB value as it is).
+  virtual LONG ColorBits() const { return 24; }
 
   // Top-level windows: the visible ones, topmost first. Called whenever that list, a position or a
   // title changes. Windows not in the list are hidden (or gone).

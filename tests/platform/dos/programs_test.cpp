@@ -2,6 +2,7 @@
 // Children that must stay running wait on a FIFO that the test writes to: nothing sleeps.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -119,18 +120,21 @@ class PlatformDosWaitChildTest : public ::testing::Test {
   std::string fifo_;
 };
 
+// With or without a kept result, an asynchronous child is waited for by its id.
 TEST_F(PlatformDosWaitChildTest, AsyncChildIsNotCompleteUntilItEnds) {
-  const PID pid = StartWaiting(EXEC_ASYNCRESULT);
-  RESULTCODES result{};
-  PID ended = 0;
-  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_CHILD_NOT_COMPLETE);
-  LetEnd(7);
-  ASSERT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, pid), NO_ERROR);
-  EXPECT_EQ(ended, pid);
-  EXPECT_EQ(result.codeTerminate, static_cast<ULONG>(TC_EXIT));
-  EXPECT_EQ(result.codeResult, 7u);
-  // Its result was collected: it is no longer a child to wait for.
-  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_INVALID_PROCID);
+  for (const ULONG mode : {EXEC_ASYNCRESULT, EXEC_ASYNC}) {
+    const PID pid = StartWaiting(mode);
+    RESULTCODES result{};
+    PID ended = 0;
+    EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_CHILD_NOT_COMPLETE) << mode;
+    LetEnd(7);
+    ASSERT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, pid), NO_ERROR) << mode;
+    EXPECT_EQ(ended, pid) << mode;
+    EXPECT_EQ(result.codeTerminate, static_cast<ULONG>(TC_EXIT)) << mode;
+    EXPECT_EQ(result.codeResult, 7u) << mode;
+    // Its result was collected: it is no longer a child to wait for.
+    EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_INVALID_PROCID) << mode;
+  }
 }
 
 TEST_F(PlatformDosWaitChildTest, WaitingForAnyChildTakesTheOneThatEnded) {
@@ -144,13 +148,45 @@ TEST_F(PlatformDosWaitChildTest, WaitingForAnyChildTakesTheOneThatEnded) {
   EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, 0), ERROR_WAIT_NO_CHILDREN);
 }
 
-TEST_F(PlatformDosWaitChildTest, AChildStartedWithoutResultCannotBeWaitedFor) {
+TEST_F(PlatformDosWaitChildTest, AChildStartedWithoutResultIsNoneOfAnyChild) {
   const PID pid = StartWaiting(EXEC_ASYNC);
   RESULTCODES result{};
   PID ended = 0;
-  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, pid), ERROR_INVALID_PROCID);
+  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, 0), ERROR_WAIT_NO_CHILDREN);
   EXPECT_EQ(DosWaitChild(DCWA_PROCESS, 7, &result, &ended, pid), ERROR_INVALID_PARAMETER);
   LetEnd(0);
+  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, pid), NO_ERROR);
+}
+
+// The next start reaps a child without result that has ended; a later wait by its id still gets its end.
+TEST_F(PlatformDosWaitChildTest, AChildWithoutResultReapedBeforeTheWaitKeepsItsEnd) {
+  const PID pid = StartWaiting(EXEC_BACKGROUND);
+  LetEnd(9);
+  siginfo_t info{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);  // ended, not reaped
+  RESULTCODES result{};
+  ASSERT_EQ(Exec(EXEC_SYNC, "/bin/true", "", result), NO_ERROR);
+  EXPECT_EQ(waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG), -1) << "no zombie is left behind";
+  PID ended = 0;
+  ASSERT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), NO_ERROR);
+  EXPECT_EQ(ended, pid);
+  EXPECT_EQ(result.codeResult, 9u);
+  EXPECT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_NOWAIT, &result, &ended, pid), ERROR_INVALID_PROCID);
+}
+
+// A child without result never counts as any child, whether it ends before or during the wait.
+TEST_F(PlatformDosWaitChildTest, WaitingForAnyChildLeavesAChildWithoutResultToItsId) {
+  const PID withoutResult = StartWaiting(EXEC_ASYNC);
+  RESULTCODES result{};
+  ASSERT_EQ(Exec(EXEC_ASYNCRESULT, "/bin/sh", "-c \"echo 2 > " + fifo_ + "; exit 1\"", result), NO_ERROR);
+  const PID withResult = result.codeTerminate;
+  PID ended = 0;
+  ASSERT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, 0), NO_ERROR);
+  EXPECT_EQ(ended, withResult);
+  EXPECT_EQ(result.codeResult, 1u);
+  ASSERT_EQ(DosWaitChild(DCWA_PROCESS, DCWW_WAIT, &result, &ended, withoutResult), NO_ERROR);
+  EXPECT_EQ(ended, withoutResult);
+  EXPECT_EQ(result.codeResult, 2u);
 }
 
 struct SplitCase {

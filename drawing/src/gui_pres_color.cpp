@@ -1,0 +1,37 @@
+// GuiQueryPresColor and GuiFillBackground.
+#include "gui_color.h"
+#include "pm_gpi.h"
+#include "pm_presparam.h"
+#include "pm_win.h"
+
+namespace {
+
+bool IsSystemColor(LONG color) { return color >= SYSCLR_FIRST && color <= SYSCLR_LAST; }
+
+// The RGB value of colour index `index` in a presentation space of the window; `index` itself when
+// it is no colour there.
+LONG RgbOfIndex(HWND window, LONG index) {
+  const HPS hps = WinGetPS(window);
+  const LONG rgb = GpiQueryRGBColor(hps, LCOLOPT_REALIZED, index);
+  WinReleasePS(hps);
+  return rgb == GPI_ALTERROR ? index : rgb;
+}
+
+}  // namespace
+
+LONG GuiQueryPresColor(HWND window, ULONG rgbAttribute, ULONG indexAttribute, LONG fallback) {
+  LONG color = 0;
+  ULONG found = 0;
+  if (WinQueryPresParam(window, rgbAttribute, indexAttribute, &found, sizeof color, &color, QPF_ID2COLORINDEX))
+    return color;
+  if (IsSystemColor(fallback)) return WinQuerySysColor(HWND_DESKTOP, fallback, 0);
+  return RgbOfIndex(window, fallback);
+}
+
+BOOL GuiFillBackground(HWND window, HPS hps) {
+  GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+  const LONG color = GuiQueryPresColor(window, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND);
+  RECTL rect;
+  WinQueryWindowRect(window, &rect);
+  return WinFillRect(hps, &rect, color);
+}
