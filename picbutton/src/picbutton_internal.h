@@ -1,5 +1,7 @@
 // The picture button's handlers, one file each, called by PicButtonWndProc with the window's block.
 #pragma once
+#include <cstddef>
+
 #include "gui_picbutton.h"
 
 // Hands a message on to the runtime's generic procedure, with WinDefWindowProc behind it.
@@ -44,6 +46,9 @@ SHORT PicButtonLineTypeIndex(LONG lineType);
 SHORT PicButtonPatternIndex(LONG pattern);
 
 // Image slots (picbutton_slots.cpp).
+// The bytes of a block with `imageCount` slots (room for one at least); a new zero-filled block, or null.
+std::size_t PicButtonDataSize(SHORT imageCount);
+PicButtonData* PicButtonAllocData(SHORT imageCount);
 void PicButtonMeasureSlot(PicButtonImage* slot);
 bool PicButtonIsStop(const PicButtonData* data, SHORT index);
 SHORT PicButtonCountStops(const PicButtonData* data);
@@ -62,8 +67,12 @@ SHORT PicButtonNextStop(const PicButtonData* data);
 SHORT PicButtonPrevStop(const PicButtonData* data);
 SHORT PicButtonStopImage(const PicButtonData* data);
 void PicButtonTransition(HWND hwnd, PicButtonData* data, bool animate);
-// The current slot's image drawn into `hps` clipped to the well, unless the owner draws it.
-void PicButtonDrawImageInWell(HWND hwnd, HPS hps, PicButtonData* data);
+
+// Drawing the image outside WM_PAINT (picbutton_well.cpp): a window presentation space clipped to
+// the image well, and the current slot drawn there unless the owner draws it.
+void PicButtonClipToWell(HPS hps, const PicButtonData* data);
+void PicButtonUnclip(HPS hps);
+void PicButtonDrawImageUnlessOwner(HWND hwnd, HPS hps, PicButtonData* data);
 
 // Radio groups (picbutton_radio_group.cpp).
 void PicButtonCheckGroup(HWND hwnd);
