@@ -48,6 +48,8 @@ const LayoutCase kLayoutCases[] = {
      {1, 1, 99, 39}, {2, 2, 98, 38}, {3, 3, 97, 37}, {3, 3, 97, 37}, {4, 2, 98, 36}},
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
+
 class PicButtonLayoutCases : public PicButtonLayoutTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(PicButtonLayoutCases, RectanglesFollowTypeBorderEdgeAndImage) {
