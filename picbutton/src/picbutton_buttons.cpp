@@ -53,8 +53,12 @@ MRESULT PicButtonSetDefault(HWND hwnd, PicButtonData* data, MPARAM mp1) {
   if (!PicButtonIsPushButton(data)) return nullptr;
   const ULONG style = PicButtonStyle(hwnd);
   PicButtonSetStyle(hwnd, LONGFROMMP(mp1) ? (style | PBS_DEFAULT) : (style & ~PBS_DEFAULT));
-  data->checkState = 0;
-  data->currentImage = data->firstImage;
+  // The dialog manager moves the emphasis with the focus among push buttons: an animated button
+  // keeps its place in the animation, a push button returns to its resting image.
+  if (data->type == PBS_PUSHBUTTON) {
+    data->checkState = 0;
+    data->currentImage = data->firstImage;
+  }
   PicButtonLayout(hwnd, data);
   const HPS hps = WinGetPS(hwnd);
   PicButtonDrawFrame(hwnd, hps, data);

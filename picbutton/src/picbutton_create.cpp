@@ -10,14 +10,6 @@
 
 namespace {
 
-char* CopyText(PCSZ text) {
-  if (!text || !*text) return nullptr;
-  const std::size_t size = std::strlen(text) + 1;
-  auto* copy = static_cast<char*>(GuiAlloc(size));
-  if (copy) std::memcpy(copy, text, size);
-  return copy;
-}
-
 void Apply(PicButtonData* data, const PicButtonSettings& settings) {
   data->lineTypeIndex = settings.lineTypeIndex;
   data->borderWidth = settings.borderWidth;
@@ -52,7 +44,7 @@ MRESULT PicButtonCreate(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   PicButtonData* data = PicButtonAllocData(settings.imageCount);
   if (!data) return MRFROMLONG(TRUE);
 
-  data->text = CopyText(create->pszText);
+  data->text = create->pszText ? PicButtonCopyText(create->pszText, std::strlen(create->pszText)) : nullptr;
   data->type = static_cast<USHORT>(create->flStyle & PBS_TYPEMASK);
   Apply(data, settings);
   if (data->imageCount > 1 && (create->flStyle & PBS_DISABLEDIMAGE)) data->firstImage = 1;

@@ -28,7 +28,8 @@ PicButtonSettings PicButtonReadCtlData(const void* block);
 // Entry i of a block PicButtonReadCtlData accepted with at least i + 1 images.
 PicButtonCtlImage PicButtonCtlDataImage(const void* block, SHORT i);
 
-// Window text (picbutton_text.cpp).
+// Window text (picbutton_text.cpp). A copy of `length` characters, or null for none or no memory.
+char* PicButtonCopyText(const char* text, ULONG length);
 MRESULT PicButtonSetWindowParams(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2);
 MRESULT PicButtonQueryWindowParams(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2);
 
@@ -67,6 +68,8 @@ SHORT PicButtonNextStop(const PicButtonData* data);
 SHORT PicButtonPrevStop(const PicButtonData* data);
 SHORT PicButtonStopImage(const PicButtonData* data);
 void PicButtonTransition(HWND hwnd, PicButtonData* data, bool animate);
+// An input's request: set, carried out with animation, and the edge repainted.
+void PicButtonRunRequest(HWND hwnd, PicButtonData* data, ULONG request);
 
 // Drawing the image outside WM_PAINT (picbutton_well.cpp): a window presentation space clipped to
 // the image well, and the current slot drawn there unless the owner draws it.

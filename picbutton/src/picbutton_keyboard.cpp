@@ -3,18 +3,8 @@
 #include <cstring>
 
 #include "picbutton_internal.h"
-#include "picbutton_paint.h"
 #include "pm_dialog.h"
 
-namespace {
-
-void Run(HWND hwnd, PicButtonData* data, ULONG request) {
-  data->buttonState = request;
-  PicButtonTransition(hwnd, data, true);
-  WinInvalidateRect(hwnd, &data->rcEdge, FALSE);
-}
-
-}  // namespace
 
 MRESULT PicButtonChar(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2) {
   if (data->type == PBS_ANIMATION) return nullptr;
@@ -24,9 +14,9 @@ MRESULT PicButtonChar(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2) {
   if (flags & KC_KEYUP) {
     // A release clicks even when the press went to another window.
     PicButtonPostNotify(hwnd, PBN_CLICKED);
-    Run(hwnd, data, PBST_CLICK);
+    PicButtonRunRequest(hwnd, data, PBST_CLICK);
   } else if (!(flags & KC_PREVDOWN)) {
-    Run(hwnd, data, PBST_TRACKING | PBST_PRESS);
+    PicButtonRunRequest(hwnd, data, PBST_TRACKING | PBST_PRESS);
   }
   return nullptr;
 }

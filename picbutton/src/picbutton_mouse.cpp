@@ -1,7 +1,6 @@
 // Mouse input: a press captures the mouse and tracks the pointer in and out of the control; the
 // release inside clicks.
 #include "picbutton_internal.h"
-#include "picbutton_paint.h"
 #include "pm_rect.h"
 
 namespace {
@@ -13,12 +12,6 @@ bool PointerInside(const PicButtonData* data, MPARAM mp1) {
 
 bool IsEnabled(HWND hwnd) { return !(PicButtonStyle(hwnd) & WS_DISABLED); }
 
-void Run(HWND hwnd, PicButtonData* data, ULONG request) {
-  data->buttonState = request;
-  PicButtonTransition(hwnd, data, true);
-  WinInvalidateRect(hwnd, &data->rcEdge, FALSE);
-}
-
 }  // namespace
 
 MRESULT PicButtonMouseMove(HWND hwnd, PicButtonData* data, MPARAM mp1) {
@@ -26,9 +19,9 @@ MRESULT PicButtonMouseMove(HWND hwnd, PicButtonData* data, MPARAM mp1) {
   if (data->type == PBS_ANIMATION || !(data->buttonState & PBST_TRACKING)) return nullptr;
   const bool inside = PointerInside(data, mp1);
   if (inside && (data->buttonState & PBST_UP)) {
-    Run(hwnd, data, PBST_TRACKING | PBST_PRESS);
+    PicButtonRunRequest(hwnd, data, PBST_TRACKING | PBST_PRESS);
   } else if (!inside && (data->buttonState & PBST_DOWN)) {
-    Run(hwnd, data, PBST_TRACKING | PBST_CANCEL);
+    PicButtonRunRequest(hwnd, data, PBST_TRACKING | PBST_CANCEL);
   }
   return nullptr;
 }
@@ -37,7 +30,7 @@ MRESULT PicButtonButtonDown(HWND hwnd, PicButtonData* data, MPARAM mp1) {
   if (data->type == PBS_ANIMATION) return nullptr;
   if (IsEnabled(hwnd) && PointerInside(data, mp1)) {
     WinSetCapture(HWND_DESKTOP, hwnd);
-    Run(hwnd, data, PBST_TRACKING | PBST_PRESS);
+    PicButtonRunRequest(hwnd, data, PBST_TRACKING | PBST_PRESS);
   }
   WinSetActiveWindow(HWND_DESKTOP, hwnd);
   return nullptr;
@@ -52,7 +45,7 @@ MRESULT PicButtonButtonUp(HWND hwnd, PicButtonData* data, MPARAM mp1) {
     return nullptr;
   }
   PicButtonPostNotify(hwnd, PBN_CLICKED);
-  Run(hwnd, data, PBST_CLICK);
+  PicButtonRunRequest(hwnd, data, PBST_CLICK);
   if (!(PicButtonStyle(hwnd) & PBS_NOPOINTERFOCUS)) WinSetFocus(HWND_DESKTOP, hwnd);
   return nullptr;
 }

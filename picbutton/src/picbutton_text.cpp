@@ -5,9 +5,7 @@
 #include "picbutton_internal.h"
 #include "picbutton_paint.h"
 
-namespace {
-
-char* CopyText(const char* text, ULONG length) {
+char* PicButtonCopyText(const char* text, ULONG length) {
   if (!text || length == 0) return nullptr;
   auto* copy = static_cast<char*>(GuiAlloc(length + 1));
   if (!copy) return nullptr;
@@ -16,13 +14,13 @@ char* CopyText(const char* text, ULONG length) {
   return copy;
 }
 
-}  // namespace
-
 MRESULT PicButtonSetWindowParams(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2) {
   const auto* params = static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1));
   if (!params || !(params->fsStatus & WPM_TEXT)) return PicButtonPassOn(hwnd, WM_SETWINDOWPARAMS, mp1, mp2);
   GuiFree(data->text);
-  data->text = CopyText(params->pszText, params->cchText);
+  // The length given, but not past the text's end.
+  const ULONG length = params->pszText ? static_cast<ULONG>(strnlen(params->pszText, params->cchText)) : 0;
+  data->text = PicButtonCopyText(params->pszText, length);
   PicButtonLayout(hwnd, data);
   WinInvalidateRect(hwnd, &data->rcContent, FALSE);
   return MRFROMLONG(TRUE);

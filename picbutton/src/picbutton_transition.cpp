@@ -110,6 +110,12 @@ void SettleClick(HWND hwnd, PicButtonData* data) {
 
 }  // namespace
 
+void PicButtonRunRequest(HWND hwnd, PicButtonData* data, ULONG request) {
+  data->buttonState = request;
+  PicButtonTransition(hwnd, data, true);
+  WinInvalidateRect(hwnd, &data->rcEdge, FALSE);
+}
+
 void PicButtonTransition(HWND hwnd, PicButtonData* data, bool animate) {
   if (data->stopCount != 0) {
     const bool click = (data->buttonState & PBST_CLICK) != 0;
