@@ -1,8 +1,8 @@
 // WC_STATIC: text, group boxes, icons, bitmaps, system icons, rectangles and frames. Statics take
 // no input: the pointer goes through them to the window below (HT_TRANSPARENT).
-// A text "#n" names the image: system pointer n for SS_SYSICON, the program's pointer or bitmap
-// resource n for SS_ICON and SS_BITMAP. Images the static loaded are its own and go with it;
-// images given with SM_SETHANDLE stay the giver's.
+// A text "#n", or the template form (0xFF, then n low byte first), names the image: system pointer
+// n for SS_SYSICON, the program's pointer or bitmap resource n for SS_ICON and SS_BITMAP. Images the
+// static loaded are its own and go with it; images given with SM_SETHANDLE stay the giver's.
 #include <cstdlib>
 
 #include "ctl/button_look.h"
@@ -22,8 +22,16 @@ StaticState* StateOf(HWND hwnd) { return static_cast<StaticState*>(WinQueryWindo
 
 void Redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
 
-// The number in a "#n" text, 0 when the text is not one.
+// The template form of an image's text: this marker, then the id's low and high bytes (the high
+// byte 0 may be the text's end).
+constexpr unsigned char kResourceMarker = 0xFF;
+
+// The id in a "#n" or marker-form text, 0 when the text is neither.
 LONG ResourceNumber(const std::string& text) {
+  if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == kResourceMarker) {
+    const auto high = text.size() > 2 ? static_cast<unsigned char>(text[2]) : 0;
+    return static_cast<unsigned char>(text[1]) | high << 8;
+  }
   if (text.size() < 2 || text[0] != '#') return 0;
   char* end = nullptr;
   const long n = std::strtol(text.c_str() + 1, &end, 10);

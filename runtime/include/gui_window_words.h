@@ -5,13 +5,15 @@
 #include "pm_types.h"
 
 // GuiWindowWords: the runtime's words of every runtime control class, at the window's data index
-// (the platform class's own window-data size). Position and size at creation as 16-bit values, four
-// unused bytes, then `pointerImage`: the address of the window's heap GuiImage for PROP_POINTER, or
-// null. 16 bytes on a 32-bit host, 20 here.
+// (the platform class's own window-data size). Position and size at creation as 16-bit values, the
+// image handle a static or button loaded for itself (0 for none; destroyed with the window), then
+// `pointerImage`: the address of the window's heap GuiImage for PROP_POINTER, or null. 16 bytes on a
+// 32-bit host, 20 here.
 inline constexpr LONG GUI_WW_X = 0;
 inline constexpr LONG GUI_WW_Y = 2;
 inline constexpr LONG GUI_WW_CX = 4;
 inline constexpr LONG GUI_WW_CY = 6;
+inline constexpr LONG GUI_WW_IMAGE = 8;
 inline constexpr LONG GUI_WW_POINTER_IMAGE = 12;
 inline constexpr ULONG GUI_WINDOW_WORDS_SIZE = GUI_WW_POINTER_IMAGE + sizeof(void*);
 

@@ -2,6 +2,7 @@
 // window's default procedure.
 #include "gui_bounded_copy.h"
 #include "gui_dispatch.h"
+#include "gui_generic_properties.h"
 #include "gui_image.h"
 #include "gui_messages.h"
 #include "gui_pointer.h"
@@ -67,16 +68,6 @@ void Describe(PFNWP defaultProc, HWND hwnd, GuiWindowDef* def) {
   def->windowProc = defaultProc;
 }
 
-MRESULT GetProperty(HWND hwnd, MPARAM mp1) {
-  if (SHORT2FROMMP(mp1) == PROP_POINTER) return MRFROMP(GuiWindowPointerImage(hwnd));
-  return nullptr;
-}
-
-MRESULT SetProperty(HWND hwnd, MPARAM mp1, MPARAM mp2) {
-  if (SHORT2FROMMP(mp1) == PROP_POINTER) GuiSetWindowPointerImage(hwnd, static_cast<const GuiImage*>(PVOIDFROMMP(mp2)));
-  return nullptr;
-}
-
 }  // namespace
 
 MRESULT GuiGenericProc(PFNWP defaultProc, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -97,9 +88,9 @@ MRESULT GuiGenericProc(PFNWP defaultProc, HWND hwnd, ULONG msg, MPARAM mp1, MPAR
       Describe(defaultProc, hwnd, static_cast<GuiWindowDef*>(PVOIDFROMMP(mp2)));
       return nullptr;
     case WM_GUIGETPROPERTY:
-      return GetProperty(hwnd, mp1);
+      return GuiGetGenericProperty(hwnd, mp1, mp2);
     case WM_GUISETPROPERTY:
-      return SetProperty(hwnd, mp1, mp2);
+      return GuiSetGenericProperty(hwnd, mp1, mp2);
     default:
       break;
   }

@@ -97,7 +97,7 @@ TEST(RcRoundTrip, EveryItemKindKeepsClassTextStyleAndPlace) {
       {11, "#5", "Centre", (text | DT_CENTER | DT_VCENTER) & ~WS_GROUP},
       {12, "#5", "Right", text | DT_RIGHT},
       {13, "#5", "Group", SS_GROUPBOX | DT_LEFT | DT_TOP | WS_GROUP | WS_VISIBLE},
-      {14, "#5", "#1000", SS_ICON | WS_VISIBLE},
+      {14, "#5", "\xFF\xE8\x03", SS_ICON | WS_VISIBLE},  // the marker, then 1000 low byte first
       {15, "#3", "Push", BS_PUSHBUTTON | button},
       {DID_OK, "#3", "Default", BS_PUSHBUTTON | BS_DEFAULT | button},
       {17, "#3", "Check", BS_CHECKBOX | button},

@@ -206,6 +206,28 @@ TEST_F(PlatformCtlStaticTest, BitmapStaticLoadsTheResourceItsTextNamesAndDrawsIt
   pm::dlg::UnregisterResources(kBitmapResource);
 }
 
+// The resource compiler writes an icon static's text as the marker 0xFF and the id, low byte first.
+TEST_F(PlatformCtlStaticTest, ImageTextNamesTheResourceInEitherForm) {
+  constexpr BYTE kSmallId = 0x47;
+  const pm::dlg::ResourceEntry resources[] = {{RT_BITMAP, kBitmapId, kRedBitmap, sizeof kRedBitmap},
+                                              {RT_BITMAP, kSmallId, kRedBitmap, sizeof kRedBitmap}};
+  pm::dlg::RegisterResources(0, resources, std::size(resources));
+  const struct {
+    const char* text;
+    bool loads;
+  } cases[] = {
+      {"#4711", true}, {"\xFF\x67\x12", true}, {"\xFF\x47", true},  // 4711 = 0x1267; a high byte 0 ends the text
+      {"\xFF\x68\x12", false}, {"\xFF", false}, {"#", false}, {"4711", false},
+  };
+  USHORT id = 1;
+  for (const auto& c : cases) {
+    const HWND bitmap = Create(WC_STATIC, SS_BITMAP, {10, 10, 50, 50}, c.text, id++);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(bitmap, SM_QUERYHANDLE, MPVOID, MPVOID)) != 0, c.loads) << "text " << c.text;
+    WinDestroyWindow(bitmap);
+  }
+  pm::dlg::UnregisterResources(resources);
+}
+
 TEST_F(PlatformCtlStaticTest, StaticsLetThePointerThroughKeepTheirTextAndMatchLabelMnemonics) {
   const HWND text = Create(WC_STATIC, SS_TEXT, {10, 10, 110, 40}, "~Before", 1);
   const HWND label = Create(WC_STATIC, SS_TEXT | DT_MNEMONIC, {10, 50, 110, 80}, "~Name", 2);
