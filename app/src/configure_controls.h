@@ -2,6 +2,7 @@
 #pragma once
 #include "configure_dialog.h"
 #include "gui_control.h"
+#include "kestrov2_ids.h"
 
 inline GuiControl ConfigureControl(ULONG id, const char* typeName) {
   GuiControl control{};
@@ -9,10 +10,10 @@ inline GuiControl ConfigureControl(ULONG id, const char* typeName) {
   return control;
 }
 
-inline GuiControl EventList() { return ConfigureControl(CFG_EVENT_LIST, "Listbox"); }
-inline GuiControl SortList() { return ConfigureControl(CFG_SORT_LIST, "Listbox"); }
-inline GuiControl DeleteButton() { return ConfigureControl(CFG_DELETE, "Push Button"); }
-inline GuiControl SoundCheckbox() { return ConfigureControl(CFG_SOUND, "Checkbox"); }
+inline GuiControl EventList() { return ConfigureControl(CONFIGURE_EVENT_LIST, "Listbox"); }
+inline GuiControl SortList() { return ConfigureControl(CONFIGURE_SORT_LIST, "Listbox"); }
+inline GuiControl DeleteButton() { return ConfigureControl(CONFIGURE_DELETE, "Push Button"); }
+inline GuiControl SoundCheckbox() { return ConfigureControl(CONFIGURE_SOUND, "Checkbox"); }
 
 // Delete is enabled exactly while an event is selected.
 inline void SetDeleteEnabled(int16_t enabled) {

@@ -6,7 +6,7 @@
 #include "configure_load.h"
 #include "gui_dispatch.h"
 #include "gui_messages.h"
-#include "gui_window.h"
+#include "kestrov2_ids.h"
 #include "pm_controls.h"
 #include "pm_dialog.h"
 
@@ -16,19 +16,19 @@ namespace {
 
 void RunCommand(USHORT command) {
   switch (command) {
-    case CFG_ADD: AddEvent(); break;
-    case CFG_DELETE: DeleteEvent(); break;
-    case CFG_SAVE: SaveAndExit(); break;
-    case CFG_ABORT: AbortChanges(); break;
-    case CFG_RESORT: ResortList(); break;
+    case CONFIGURE_ADD: AddEvent(); break;
+    case CONFIGURE_DELETE: DeleteEvent(); break;
+    case CONFIGURE_SAVE: SaveAndExit(); break;
+    case CONFIGURE_ABORT: AbortChanges(); break;
+    case CONFIGURE_RESORT: ResortList(); break;
     default: break;  // DID_CANCEL (Esc) included: the dialog ends only through Save or Abort
   }
 }
 
 void OnControl(USHORT id, USHORT notification) {
-  if (id == CFG_EVENT_LIST) {
+  if (id == CONFIGURE_EVENT_LIST) {
     if (notification == LN_SELECT) SelectEvent();
-  } else if (id == CFG_SOUND) {
+  } else if (id == CONFIGURE_SOUND) {
     if (notification == BN_CLICKED || notification == BN_DBLCLICKED) ApplySoundCheck();
   } else if (const auto field = EventFieldOfControl(id)) {
     if (notification == EN_KILLFOCUS) ApplyFieldEdit(*field);
@@ -71,9 +71,4 @@ MRESULT ConfigureDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       break;
   }
   return Default(hwnd, msg, mp1, mp2);
-}
-
-int16_t RunConfigureDialog(const GuiWindowDef* owner) {
-  GuiDefineWindow(&ConfigureWindowDef, CONFIGURE_DIALOG_ID, "Dialog", ConfigureDialogProc, 0);
-  return GuiRunDialog(&ConfigureWindowDef, owner);
 }

@@ -13,8 +13,8 @@ struct EventFieldControl {
 };
 
 constexpr EventFieldControl kFieldControls[] = {
-    {CFG_LEAD_DAYS, EventField::LeadDays}, {CFG_DAY, EventField::Day},   {CFG_MONTH, EventField::Month},
-    {CFG_YEAR, EventField::Year},          {CFG_TEXT, EventField::Text},
+    {CONFIGURE_LEAD_DAYS, EventField::LeadDays}, {CONFIGURE_DAY, EventField::Day},   {CONFIGURE_MONTH, EventField::Month},
+    {CONFIGURE_YEAR, EventField::Year},          {CONFIGURE_TEXT, EventField::Text},
 };
 
 GuiControl EntryField(ULONG id) { return ConfigureControl(id, "Entry Field"); }

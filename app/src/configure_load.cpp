@@ -1,5 +1,6 @@
 #include "configure_load.h"
 
+#include "centre_window.h"
 #include "configure_controls.h"
 #include "configure_fields.h"
 #include "configure_list.h"
@@ -13,7 +14,7 @@ namespace {
 void PlaceHeadingsAboveList() {
   const GuiControl list = EventList();
   const int16_t y = static_cast<int16_t>(GuiGetProperty(&list, PROP_Y) + GuiGetProperty(&list, PROP_CY) + 1);
-  for (ULONG id : {CFG_HEADING_DATE, CFG_HEADING_TEXT}) {
+  for (ULONG id : {CONFIGURE_DATE_HEADING, CONFIGURE_MESSAGE_HEADING}) {
     const GuiControl heading = ConfigureControl(id, "Static Text");
     GuiSetProperty(&heading, PROP_Y, y);
   }
@@ -22,6 +23,7 @@ void PlaceHeadingsAboveList() {
 }  // namespace
 
 void LoadConfigureList() {
+  CentreWindow(&ConfigureWindowDef);
   const GuiControl list = EventList();
   int32_t listed = 0;
   ReadEvents(DATA_FILE_NAME, true, [&](const EventRecord& record) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "pm_dos.h"
+#include "win/painting.h"
 #include "win/platform_instance.h"
 
 namespace {
@@ -13,9 +14,12 @@ constexpr ULONG kHighestFrequency = 32767;
 
 APIRET DosBeep(ULONG ulFrequency, ULONG ulDuration) {
   if (ulFrequency < kLowestFrequency || ulFrequency > kHighestFrequency) return ERROR_INVALID_FREQUENCY;
-  if (pm::PlatformRunning())
+  if (pm::PlatformRunning()) {
+    // What the thread drew before it blocks is on the screen while it waits.
+    pm::win::PresentOpenDrawing();
     pm::Backend().Beep(ulFrequency, ulDuration);
-  else
+  } else {
     std::this_thread::sleep_for(std::chrono::milliseconds(ulDuration));
+  }
   return NO_ERROR;
 }

@@ -105,7 +105,9 @@ HPS WinGetPS(HWND hwnd) {
   win::Window* window = win::Require(hwnd);
   if (!state || !window) return 0;
   if (win::IsRootWindow(window->handle)) return gpi::NewWindowPs(*state, PsKind::Screen, 0);
-  return gpi::NewWindowPs(*state, PsKind::Window, window->handle);
+  const HPS hps = gpi::NewWindowPs(*state, PsKind::Window, window->handle);
+  if (hps) win::NoteWindowPsOpened(window->handle);
+  return hps;
 }
 
 HPS WinGetScreenPS(HWND hwndDesktop) {
@@ -124,6 +126,7 @@ BOOL WinReleasePS(HPS hps) {
   if (ps->kind != PsKind::Window && ps->kind != PsKind::Screen) return win::Fail(PMERR_INVALID_HPS, FALSE);
   if (ps->kind == PsKind::Window && ps->surface)
     win::PresentArea(win::TopLevelOf(ps->window), win::BoundingBox(ps->clip));
+  if (ps->kind == PsKind::Window) win::NoteWindowPsReleased(ps->window);
   state->spaces.Remove(hps);
   return TRUE;
 }

@@ -71,6 +71,28 @@ void PresentArea(HWND topLevel, const RECTL& bounds) {
   state->backend->Present(topLevel, SurfaceOf(topLevel), bounds);
 }
 
+void NoteWindowPsOpened(HWND window) {
+  if (PlatformState* state = Current()) state->windowPsWindows.push_back(window);
+}
+
+void NoteWindowPsReleased(HWND window) {
+  PlatformState* state = Current();
+  if (!state) return;
+  auto& open = state->windowPsWindows;
+  if (const auto it = std::find(open.begin(), open.end(), window); it != open.end()) open.erase(it);
+}
+
+void PresentOpenDrawing() {
+  PlatformState* state = Current();
+  if (!state) return;
+  for (const auto& [hps, target] : state->paints) PresentArea(target.topLevel, target.bounds);
+  for (const HWND hwnd : state->windowPsWindows) {
+    const Window* window = Lookup(hwnd);
+    const HWND top = window ? TopLevelOf(hwnd) : 0;
+    if (top && IsShowing(*window)) PresentArea(top, BoundingBox(VisibleRegion(*window, top)));
+  }
+}
+
 const PaintTarget* ResolvePaintTarget(HPS hps) {
   PlatformState* state = Current();
   if (!state) return nullptr;

@@ -23,5 +23,10 @@ POINTL OriginInTopLevel(const Window& window, HWND top);
 Region VisibleRegion(const Window& window, HWND top);
 // Shows `bounds` (surface coordinates) of a top-level window's surface, if it is on the desktop.
 void PresentArea(HWND topLevel, const RECTL& bounds);
+// Window presentation spaces show what they drew when released. A wait that blocks the thread
+// (DosSleep, DosBeep) first shows what every open one, and every open paint, has drawn so far.
+void NoteWindowPsOpened(HWND window);
+void NoteWindowPsReleased(HWND window);
+void PresentOpenDrawing();
 
 }  // namespace pm::win

@@ -88,6 +88,7 @@ struct PlatformState {
   bool topLevelsChanged = false;
   std::unordered_map<HWND, screen::Surface> surfaces;  // one per top-level window
   std::vector<std::pair<HPS, PaintTarget>> paints;     // between WinBeginPaint and WinEndPaint
+  std::vector<HWND> windowPsWindows;  // the window of each PS between WinGetPS and WinReleasePS
   ULONG nextPaint = 0;
   ctl::MenuSession* menuSession = nullptr;  // while menu mode runs
 };

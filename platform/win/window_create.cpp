@@ -148,7 +148,10 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     DestroyTree(hwnd);
     return Fail<HWND>(PMERR_WINDOW_CREATE_REFUSED, 0);
   }
-  if (cx != 0 || cy != 0) {
+  // WM_SIZE tells the size the window has after WM_CREATE; a window that sized itself while it was
+  // being created (WinSetWindowPos) has been told already.
+  const Window* created = Lookup(hwnd);
+  if (created && created->cx == cx && created->cy == cy && (cx != 0 || cy != 0)) {
     SendIfWindow(hwnd, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(static_cast<USHORT>(cx), static_cast<USHORT>(cy)));
   }
   if ((flStyle & WS_VISIBLE) && Lookup(hwnd)) WinShowWindow(hwnd, TRUE);

@@ -1,7 +1,9 @@
 #include "configure_dialog_fixture.h"
 
-#include "gui_control_classes.h"
+#include "gui_window.h"
+#include "kestrov2_ids.h"
 #include "pm.h"
+#include "program_entry.h"
 #include "startup_mode.h"
 
 namespace kestrova::test {
@@ -31,11 +33,9 @@ void ConfigureDialogTest::SetUp() {
   scratch_.emplace();
   GuiAppInitialize(GuiApp());
   GuiAppSetNames("Kestrov2", "Kestrova2");
-  const HAB hab = app().anchorBlock;
-  ASSERT_TRUE(GuiRegisterButton(hab) && GuiRegisterEntryField(hab) && GuiRegisterListBox(hab) &&
-              GuiRegisterStatic(hab));
+  RegisterWindowClasses();
   currentYear = 26;
-  StartDriver(hab, app().messageQueue);
+  StartDriver(app().anchorBlock, app().messageQueue);
 }
 
 void ConfigureDialogTest::TearDown() {
@@ -45,7 +45,10 @@ void ConfigureDialogTest::TearDown() {
 
 int16_t ConfigureDialogTest::RunDialog() {
   int16_t result = -2;
-  driver().Run([&] { result = RunConfigureDialog(GuiDesktopDef()); });
+  driver().Run([&] { 
+    GuiDefineWindow(&ConfigureWindowDef, WIN_CONFIGURE, "Dialog", ConfigureDialogProc, 0);
+    result = GuiRunDialog(&ConfigureWindowDef, GuiDesktopDef());
+   });
   return result;
 }
 
@@ -64,7 +67,7 @@ ScriptDriver& ConfigureDialogTest::ClickButton(const std::string& text) {
 
 ScriptDriver& ConfigureDialogTest::SelectRow(int row) {
   // The first row lies just below the list's top border.
-  driver().Click(InControl(CFG_EVENT_LIST, [](const SWP& swp) { return POINTL{swp.cx / 2, swp.cy - 6}; },
+  driver().Click(InControl(CONFIGURE_EVENT_LIST, [](const SWP& swp) { return POINTL{swp.cx / 2, swp.cy - 6}; },
                            "the event list's first row"));
   for (int i = 0; i < row; ++i) driver().Press(VK_DOWN);
   return driver();
@@ -92,7 +95,7 @@ std::vector<std::string> ConfigureDialogTest::ListLines(ULONG id) {
 
 int ConfigureDialogTest::SelectedRow() {
   return static_cast<SHORT>(SHORT1FROMMR(
-      WinSendMsg(Control(CFG_EVENT_LIST), LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
+      WinSendMsg(Control(CONFIGURE_EVENT_LIST), LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
 }
 
 std::string ConfigureDialogTest::ControlText(ULONG id) {
@@ -104,7 +107,7 @@ std::string ConfigureDialogTest::ControlText(ULONG id) {
 bool ConfigureDialogTest::Enabled(ULONG id) { return WinIsWindowEnabled(Control(id)); }
 
 int ConfigureDialogTest::CheckState() {
-  return static_cast<int>(SHORT1FROMMR(WinSendMsg(Control(CFG_SOUND), BM_QUERYCHECK, MPVOID, MPVOID)));
+  return static_cast<int>(SHORT1FROMMR(WinSendMsg(Control(CONFIGURE_SOUND), BM_QUERYCHECK, MPVOID, MPVOID)));
 }
 
 std::string ConfigureDialogTest::BoxText(const std::string& caption) {

@@ -9,6 +9,7 @@
 #include "bare_platform_test.h"
 #include "configure_dialog.h"
 #include "gui_application.h"
+#include "kestrov2_ids.h"
 
 namespace kestrova::test {
 
@@ -19,7 +20,8 @@ class ConfigureDialogTest : public pm::harness::BarePlatformTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Runs the dialog over the desktop; the script written so far runs inside it. Its result.
+  // Runs the dialog over the desktop, as the main window runs it over itself; the script written so
+  // far runs inside it. Its result.
   int16_t RunDialog();
 
   // ---- Steps ----
@@ -37,7 +39,7 @@ class ConfigureDialogTest : public pm::harness::BarePlatformTest {
  public:
   // ---- Reading, while the dialog is up ----
   static HWND Control(ULONG id);
-  static std::vector<std::string> ListLines(ULONG id = CFG_EVENT_LIST);
+  static std::vector<std::string> ListLines(ULONG id = CONFIGURE_EVENT_LIST);
   static int SelectedRow();
   static std::string ControlText(ULONG id);
   static bool Enabled(ULONG id);

@@ -32,9 +32,9 @@ TEST_F(ConfigureDialogTest, ListsEveryEventInDescendingOrderWithNothingSelectedA
                                                     ConfigureLine("26/12/05", "Birthday"),
                                                     ConfigureLine("26/03/14", "Dentist")));
                EXPECT_EQ(SelectedRow(), LIT_NONE);
-               for (ULONG id : {CFG_LEAD_DAYS, CFG_SOUND, CFG_DAY, CFG_MONTH, CFG_YEAR, CFG_TEXT, CFG_DELETE})
+               for (ULONG id : {CONFIGURE_LEAD_DAYS, CONFIGURE_SOUND, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR, CONFIGURE_TEXT, CONFIGURE_DELETE})
                  EXPECT_FALSE(Enabled(id)) << id;
-               EXPECT_EQ(ControlText(CFG_TEXT), "");
+               EXPECT_EQ(ControlText(CONFIGURE_TEXT), "");
              })
       .Press(VK_ESC)
       .WaitForQueueIdle()
@@ -52,31 +52,31 @@ TEST_F(ConfigureDialogTest, EachFieldEditTakesEffectWhenItsFieldLosesTheFocus) {
       .WaitForQueueIdle()
       .Do("the selected event in the fields",
           [] {
-            EXPECT_EQ(ControlText(CFG_LEAD_DAYS), "3");
-            EXPECT_EQ(ControlText(CFG_DAY), "5");
-            EXPECT_EQ(ControlText(CFG_MONTH), "12");
-            EXPECT_EQ(ControlText(CFG_YEAR), "0");
-            EXPECT_EQ(ControlText(CFG_TEXT), "Birthday" + std::string(72, ' '));  // cut to the field's 80
+            EXPECT_EQ(ControlText(CONFIGURE_LEAD_DAYS), "3");
+            EXPECT_EQ(ControlText(CONFIGURE_DAY), "5");
+            EXPECT_EQ(ControlText(CONFIGURE_MONTH), "12");
+            EXPECT_EQ(ControlText(CONFIGURE_YEAR), "0");
+            EXPECT_EQ(ControlText(CONFIGURE_TEXT), "Birthday" + std::string(72, ' '));  // cut to the field's 80
             EXPECT_EQ(CheckState(), 1);
-            for (ULONG id : {CFG_LEAD_DAYS, CFG_SOUND, CFG_DAY, CFG_MONTH, CFG_YEAR, CFG_TEXT, CFG_DELETE})
+            for (ULONG id : {CONFIGURE_LEAD_DAYS, CONFIGURE_SOUND, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR, CONFIGURE_TEXT, CONFIGURE_DELETE})
               EXPECT_TRUE(Enabled(id)) << id;
           });
-  TypeInto(CFG_MONTH, "1")
+  TypeInto(CONFIGURE_MONTH, "1")
       .Do("month typed, focus still in the field",
           [] { EXPECT_EQ(ListLines()[1], ConfigureLine("26/12/05", "Birthday")); })
       .Press(VK_TAB)
       .Do("month applied", [] { EXPECT_EQ(ListLines()[1], ConfigureLine("26/01/05", "Birthday")); });
-  TypeInto(CFG_LEAD_DAYS, "9").Press(VK_TAB).Do("lead days leave the line alone", [] {
+  TypeInto(CONFIGURE_LEAD_DAYS, "9").Press(VK_TAB).Do("lead days leave the line alone", [] {
     EXPECT_EQ(ListLines()[1], ConfigureLine("26/01/05", "Birthday"));
   });
-  TypeInto(CFG_DAY, "-").Press(VK_TAB);
-  TypeInto(CFG_YEAR, "28").Press(VK_TAB);
-  TypeInto(CFG_TEXT, "Party").Press(VK_TAB).Do("date and text applied, the line in its place", [] {
+  TypeInto(CONFIGURE_DAY, "-").Press(VK_TAB);
+  TypeInto(CONFIGURE_YEAR, "28").Press(VK_TAB);
+  TypeInto(CONFIGURE_TEXT, "Party").Press(VK_TAB).Do("date and text applied, the line in its place", [] {
     EXPECT_THAT(ListLines(), ElementsAre(ConfigureLine("27/04/30", "Taxes"), ConfigureLine("28/01/00", "Party"),
                                          ConfigureLine("26/03/14", "Dentist")));
     EXPECT_EQ(SelectedRow(), 1);
   });
-  ClickControl(CFG_SOUND).WaitForQueueIdle().Do("sound cleared", [] { EXPECT_EQ(CheckState(), 0); });
+  ClickControl(CONFIGURE_SOUND).WaitForQueueIdle().Do("sound cleared", [] { EXPECT_EQ(CheckState(), 0); });
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({kTaxes, MakeEvent(1, 0, 28, 9, "Party", 0), kDentist}));
@@ -91,10 +91,10 @@ TEST_F(ConfigureDialogTest, AddedEventsGoToTheEndWithTheirDefaultsAndAreSavedThe
     EXPECT_THAT(ListLines(), ElementsAre(ConfigureLine("27/04/30", "Taxes"), ConfigureLine("26/03/14", "Dentist"),
                                          added, added));
     EXPECT_EQ(SelectedRow(), 3);
-    EXPECT_EQ(ControlText(CFG_LEAD_DAYS), "7");
-    EXPECT_EQ(ControlText(CFG_YEAR), "0");
+    EXPECT_EQ(ControlText(CONFIGURE_LEAD_DAYS), "7");
+    EXPECT_EQ(ControlText(CONFIGURE_YEAR), "0");
     EXPECT_EQ(CheckState(), 1);
-    EXPECT_TRUE(Enabled(CFG_DELETE));
+    EXPECT_TRUE(Enabled(CONFIGURE_DELETE));
   });
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
@@ -120,8 +120,8 @@ TEST_F(ConfigureDialogTest, DeleteAsksFirstAndOnlyYesDeletes) {
   ClickButton("~Yes").WaitForQueueIdle().Do("Yes deletes it", [] {
     EXPECT_THAT(ListLines(), ElementsAre(ConfigureLine("26/12/05", "Birthday"), ConfigureLine("26/03/14", "Dentist")));
     EXPECT_EQ(SelectedRow(), LIT_NONE);
-    for (ULONG id : {CFG_DELETE, CFG_SOUND, CFG_TEXT}) EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_EQ(ControlText(CFG_TEXT), "");
+    for (ULONG id : {CONFIGURE_DELETE, CONFIGURE_SOUND, CONFIGURE_TEXT}) EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_EQ(ControlText(CONFIGURE_TEXT), "");
   });
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
@@ -133,7 +133,7 @@ TEST_F(ConfigureDialogTest, ReSortRestoresTheDescendingOrderAndLeavesNothingSele
   WaitForDialog();
   ClickButton("Add").WaitForQueueIdle();
   SelectRow(2);
-  TypeInto(CFG_YEAR, "30").Press(VK_TAB).Do("the edited line keeps its place", [] {
+  TypeInto(CONFIGURE_YEAR, "30").Press(VK_TAB).Do("the edited line keeps its place", [] {
     EXPECT_EQ(ListLines()[2], ConfigureLine("30/03/14", "Dentist"));
   });
   ClickButton("Re-Sort List").WaitForQueueIdle().Do("sorted", [] {
@@ -141,14 +141,14 @@ TEST_F(ConfigureDialogTest, ReSortRestoresTheDescendingOrderAndLeavesNothingSele
                                     ConfigureLine("26/12/05", "Birthday"),
                                     ConfigureLine("00/00/00", "New Event - Unused Entry"));
     EXPECT_THAT(ListLines(), sorted);
-    EXPECT_THAT(ListLines(CFG_SORT_LIST), sorted);
+    EXPECT_THAT(ListLines(CONFIGURE_SORT_LIST), sorted);
     EXPECT_EQ(SelectedRow(), LIT_NONE);
-    EXPECT_FALSE(Enabled(CFG_DELETE));
-    EXPECT_TRUE(Enabled(CFG_MONTH));
+    EXPECT_FALSE(Enabled(CONFIGURE_DELETE));
+    EXPECT_TRUE(Enabled(CONFIGURE_MONTH));
   });
   // With nothing selected the fields change no event.
-  TypeInto(CFG_MONTH, "5").Press(VK_TAB);
-  ClickControl(CFG_SOUND);
+  TypeInto(CONFIGURE_MONTH, "5").Press(VK_TAB);
+  ClickControl(CONFIGURE_SOUND);
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({MakeEvent(3, 14, 30, 7, "Dentist", 1), kTaxes, kBirthday,
@@ -185,7 +185,7 @@ TEST_F(ConfigureDialogTest, AFailedSaveKeepsTheDialogAndEveryEditForAnotherTry) 
   failing.open = FailingOpen;
   WaitForDialog();
   SelectRow(1);
-  TypeInto(CFG_TEXT, "Root canal").Press(VK_TAB);
+  TypeInto(CONFIGURE_TEXT, "Root canal").Press(VK_TAB);
   driver().Do("the disk fails", [&] { SetFileOperations(&failing); });
   ClickButton("Save & Exit")
       .WaitForWindow("Kestrova/2 - File Error")

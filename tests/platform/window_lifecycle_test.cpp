@@ -64,6 +64,27 @@ TEST_F(PlatformWindowLifecycleTest, CreateStructAndControlDataReachWmCreateAndAN
   EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab())), PMERR_WINDOW_CREATE_REFUSED);
 }
 
+TEST_F(PlatformWindowLifecycleTest, AWindowThatSizesItselfInWmCreateGetsNoStaleSize) {
+  // Sizing itself while being created (an automatic size) tells the window its new size; the
+  // creation then sends no WM_SIZE with the size it was asked for.
+  OnMessage([](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+    if (msg == WM_CREATE) WinSetWindowPos(hwnd, 0, 0, 0, 36, 36, SWP_SIZE);
+    return std::nullopt;
+  });
+  MessageRecorder recorder;
+  recorder.Ignore(WM_ADJUSTWINDOWPOS);
+  recorder.Ignore(WM_WINDOWPOSCHANGED);
+  const HWND hwnd = Create(HWND_DESKTOP, 10, 10, 68, 32, 0);
+  EXPECT_TRUE(recorder.Matches({
+      {WM_CREATE, Sent, hwnd},
+      {WM_SIZE, Sent, hwnd, Shorts(68, 32), Shorts(36, 36)},
+  })) << recorder.Describe();
+  SWP swp{};
+  WinQueryWindowPos(hwnd, &swp);
+  EXPECT_EQ(swp.cx, 36);
+  EXPECT_EQ(swp.cy, 36);
+}
+
 TEST_F(PlatformWindowLifecycleTest, OwnedFramesAreDestroyedWithTheirOwnerOtherOwnedWindowsLoseTheOwner) {
   const HWND owner = Create(HWND_DESKTOP, 0, 0, 100, 100);
   const HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", 0, 0, 0, 50, 50, owner, HWND_TOP, 1, nullptr, nullptr);

@@ -36,7 +36,7 @@ TEST(RcErrors, EachErrorNamesFileLineAndCause) {
       {InDialog("CONTROL \"\", 5, 0, 0, 1, 1, \"X\"\n CTLDATA 4, 70000"), "test.rc:6: word 70000 is out of range"},
       {InDialog("CONTROL \"\", 5, 0, 0, 1, 1, \"X\", 1 / 0"), "test.rc:5: division by zero"},
       {InDialog("MENUITEM \"x\", 1"), "test.rc:5: 'MENUITEM' is not a dialog item"},
-      {InDialog("ICON 512, 5, 0, 0, 1, 1"), "test.rc:5: ICON pointer id 512 cannot be written: its low byte is 0"},
+      {InDialog("ICON 512, 5, 0, 0, 1, 1"), "test.rc:5: resource id 512 cannot be a text: its low byte is 0"},
       {"DLGTEMPLATE 1\nBEGIN\n DIALOG \"d\", 1, 0, 0, 1, 1, 0, FCF_TITLEBAR\n CTLDATA 1L\nEND\n",
        "test.rc:4: control data given twice"},
       {"MENU 1\nBEGIN\n MENUITEM \"a\", 1\n", "test.rc:3: END expected before the end of the input"},

@@ -50,6 +50,14 @@ TEST(RcScript, ShorthandStyleAddsToItsDefaultsAndNotRemoves) {
   EXPECT_EQ(OnlyControl("CONTROL \"t\", 5, 0, 0, 1, 1, \"X\"").style, 0u);  // CONTROL: exactly what is written
 }
 
+// An item naming a resource gets the template form of an image's text: 0xFF, then the id low byte first.
+TEST(RcScript, ResourceIdTextsAreWrittenAsTheMarkerAndTheId) {
+  EXPECT_EQ(OnlyControl("ICON 1000, 5, 0, 0, 1, 1").text, "\xFF\xE8\x03");
+  EXPECT_EQ(OnlyControl("CONTROL PTR, 5, 0, 0, 1, 1, \"GUISTATIC\", SS_ICON", "#define PTR 4711").text, "\xFF\x67\x12");
+  EXPECT_EQ(OnlyControl("CONTROL 71, 5, 0, 0, 1, 1, \"GUISTATIC\", SS_BITMAP").text, "\xFF\x47");
+  EXPECT_EQ(OnlyControl("CONTROL \"#71\", 5, 0, 0, 1, 1, \"GUIBUTTON\", BS_ICON").text, "#71");
+}
+
 TEST(RcScript, DefinesIncludesAndConditionsChooseValues) {
   const std::map<std::string, std::string> files = {
       {"ids.h",

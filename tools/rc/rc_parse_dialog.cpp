@@ -24,7 +24,7 @@ constexpr Shorthand kShorthands[] = {
     {"CTEXT", WC_STATIC, true, SS_TEXT | DT_CENTER | DT_TOP | WS_GROUP | WS_VISIBLE},
     {"RTEXT", WC_STATIC, true, SS_TEXT | DT_RIGHT | DT_TOP | WS_GROUP | WS_VISIBLE},
     {"GROUPBOX", WC_STATIC, true, SS_GROUPBOX | DT_LEFT | DT_TOP | WS_GROUP | WS_VISIBLE},
-    {"ICON", WC_STATIC, false, SS_ICON | WS_VISIBLE},  // text: IconText
+    {"ICON", WC_STATIC, false, SS_ICON | WS_VISIBLE},  // text: ResourceText
     {"PUSHBUTTON", WC_BUTTON, true, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
     {"DEFPUSHBUTTON", WC_BUTTON, true, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_VISIBLE},
     {"CHECKBOX", WC_BUTTON, true, BS_CHECKBOX | WS_TABSTOP | WS_VISIBLE},
@@ -60,12 +60,13 @@ void CheckClassName(const std::string& name, const SourceLocation& where) {
   if (!numeric || std::stoul(digits) > 65535) throw CompileError(where, "bad class name \"" + name + "\"");
 }
 
-// An icon static's text in its template form: the marker byte 0xFF, then the pointer id, low byte
-// first. The text ends at its first zero byte when the window is created, so the low byte must not
-// be 0 (a high byte of 0 is the terminator itself).
-std::string IconText(uint16_t id, const SourceLocation& where) {
+// The text of an item that names a resource (ICON, or CONTROL and WINDOW with a number for a text)
+// in its template form: the marker byte 0xFF, then the id, low byte first. The text ends at its
+// first zero byte when the window is created, so the low byte must not be 0 (a high byte of 0 is the
+// terminator itself).
+std::string ResourceText(uint16_t id, const SourceLocation& where) {
   if ((id & 0xFF) == 0)
-    throw CompileError(where, "ICON pointer id " + std::to_string(id) + " cannot be written: its low byte is 0");
+    throw CompileError(where, "resource id " + std::to_string(id) + " cannot be a text: its low byte is 0");
   std::string text{'\xFF', static_cast<char>(id & 0xFF)};
   if (id > 0xFF) text += static_cast<char>(id >> 8);
   return text;
@@ -112,10 +113,11 @@ DialogItemDef ScriptParser::Item(const Token& keyword) {
   const Shorthand* shorthand = FindShorthand(name);
   const bool isFrame = SameKeyword(name, "DIALOG") || SameKeyword(name, "FRAME");
 
-  if (shorthand && !shorthand->hasText && SameKeyword(name, "ICON")) {
+  const bool namesResource = shorthand ? SameKeyword(name, "ICON") : in_.Peek().kind != TokenKind::String;
+  if (namesResource) {
     const SourceLocation at = in_.Peek().where;
-    item.text = IconText(Id("pointer id"), at);
-    Expect(',', "the pointer id");
+    item.text = ResourceText(Id("resource id"), at);
+    Expect(',', "the resource id");
   } else if (!shorthand || shorthand->hasText) {
     item.text = ExpectString("the item's text");
     Expect(',', "the item's text");

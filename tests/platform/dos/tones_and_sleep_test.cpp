@@ -42,6 +42,30 @@ TEST_F(PlatformDosTimeTest, SleepLetsTimePassSilentlyAndFiresNoTimer) {
   EXPECT_EQ(driver().RunUntilIdle(), 1u);
 }
 
+// Drawing through WinGetPS reaches the screen at WinReleasePS; a thread that blocks in between (an
+// animation sleeping between its images, a tune) shows what it drew first.
+TEST_F(PlatformDosTimeTest, BlockingWaitsPresentWhatWasDrawnBeforeThem) {
+  const HWND window = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE, 0, 0, 40, 30, 0, HWND_TOP, 1,
+                                      nullptr, nullptr);
+  driver().RunUntilIdle();
+  const RECTL box{0, 0, 40, 30};
+  for (const bool beep : {false, true}) {
+    const uint32_t colour = beep ? 0x0000FF : 0xFF0000;
+    const HPS hps = WinGetPS(window);
+    GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+    WinFillRect(hps, &box, static_cast<LONG>(colour));
+    backend().ClearPresentations();
+    EXPECT_EQ(beep ? DosBeep(400, 10) : DosSleep(10), NO_ERROR);
+    ASSERT_FALSE(backend().Presentations().empty()) << (beep ? "DosBeep" : "DosSleep");
+    EXPECT_EQ(backend().Presentations()[0].window, window);
+    EXPECT_EQ(backend().PresentedImage(window)->Pixel(5, 5) & 0xFFFFFF, colour);
+    WinReleasePS(hps);
+  }
+  backend().ClearPresentations();
+  EXPECT_EQ(DosSleep(10), NO_ERROR);
+  EXPECT_TRUE(backend().Presentations().empty()) << "nothing open, nothing to show";
+}
+
 TEST_F(PlatformDosTimeTest, AlarmsAreDistinctToneSequences) {
   std::vector<std::vector<ULONG>> sequences;
   for (const ULONG type : {WA_WARNING, WA_NOTE, WA_ERROR}) {
