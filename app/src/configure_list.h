@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "configure_dialog.h"
 #include "event_record.h"
 #include "gui_string.h"
 #include "gui_window_def.h"
-
-// List items are addressed by signed 16-bit indexes, so a list holds at most this many.
-inline constexpr int16_t CONFIGURE_LIST_CAPACITY = INT16_MAX;
 
 int16_t ListItemCount(const GuiControl& list);
 // The record attached to an item; null for an index without one.

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <filesystem>
 #include <random>
 
 #include "configure_dialog_fixture.h"
 #include "file_operations.h"
+#include "gui_window.h"
+#include "main_window.h"
 #include "event_file.h"
 #include "pm.h"
 
@@ -240,6 +243,52 @@ TEST_F(ConfigureDialogTest, ADirectoryOfTheFilesNameIsNoEventsAndCannotBeSavedOv
   ClickButton("Abort Changes");
   EXPECT_EQ(RunDialog(), 0);
   EXPECT_TRUE(std::filesystem::is_directory(DATA_FILE_NAME));
+}
+
+TEST_F(ConfigureDialogTest, TheMainWindowsAltCOpensItCentredOverTheMainWindow) {
+  WriteBytes(DATA_FILE_NAME, FileBytes({kDentist}));
+  GuiDefineWindow(&MainWindowDef, WIN_MAIN, "Frame", MainWindowProc, 0);
+  ASSERT_TRUE(GuiLoadWindow(&MainWindowDef, GuiDesktopDef()));
+  driver().WaitForWindow("Kestrova/2").PressCharacter('c', pm::screen::ModAlt);
+  WaitForDialog().Do("the dialog", [] {
+    EXPECT_EQ(WinQueryWindow(ConfigureWindowDef.hwndFrame, QW_OWNER), MainWindowDef.hwndFrame);
+    EXPECT_FALSE(WinIsWindowEnabled(MainWindowDef.hwndFrame));
+    SWP swp;
+    WinQueryWindowPos(ConfigureWindowDef.hwndFrame, &swp);
+    EXPECT_EQ(swp.x, (WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - swp.cx) / 2);
+    EXPECT_EQ(swp.y, (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - swp.cy) / 2);
+    EXPECT_THAT(ListLines(), ElementsAre(ConfigureLine("26/03/14", "Dentist")));
+  });
+  ClickButton("Abort Changes").WaitForQueueIdle().Do("close the main window", [] {
+    EXPECT_EQ(ConfigureWindowDef.hwndFrame, 0u);
+    WinPostMsg(MainWindowDef.hwndClient, WM_CLOSE, MPVOID, MPVOID);
+  });
+  driver().Run([] { GuiProcessWindow(&MainWindowDef); });
+  GuiDestroyWindow(&MainWindowDef);
+}
+
+// The list box addresses its items by 16-bit indexes: a file with more events than the list can hold
+// keeps the rest aside, unchanged, and saves them after the listed ones, so no event is lost.
+TEST_F(ConfigureDialogTest, EventsBeyondWhatTheListHoldsAreKeptAndSavedAfterTheListedOnes) {
+  std::vector<EventRecord> events;
+  const int count = CONFIGURE_LIST_CAPACITY + 2;
+  for (int i = count - 1; i >= 0; --i) {  // already in descending order of their lines
+    char text[16];
+    std::snprintf(text, sizeof text, "Event %05d", i);
+    events.push_back(MakeEvent(1, 1, 0, 0, text));
+  }
+  const auto bytes = FileBytes(events);
+  WriteBytes(DATA_FILE_NAME, bytes);
+  WaitForDialog().Do("the list is full", [] {
+    EXPECT_EQ(ListLines().size(), static_cast<size_t>(CONFIGURE_LIST_CAPACITY));
+    EXPECT_EQ(ListLines().back(), ConfigureLine("26/01/01", "Event 00002"));
+  });
+  ClickButton("Add").WaitForQueueIdle().Do("a full list takes no new event", [] {
+    EXPECT_EQ(ListLines().size(), static_cast<size_t>(CONFIGURE_LIST_CAPACITY));
+  });
+  ClickButton("Save & Exit");
+  EXPECT_EQ(RunDialog(), 0);
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), bytes);
 }
 
 }  // namespace
