@@ -85,6 +85,21 @@ TEST_F(ConfigureDialogTest, EachFieldEditTakesEffectWhenItsFieldLosesTheFocus) {
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({kTaxes, MakeEvent(1, 0, 28, 9, "Party", 0), kDentist}));
 }
 
+TEST_F(ConfigureDialogTest, AnEditGoesToTheEventSelectedWhenItsFieldLosesTheFocus) {
+  WriteBytes(DATA_FILE_NAME, FileBytes({kDentist, kTaxes}));
+  WaitForDialog();
+  SelectRow(1);
+  TypeInto(CONFIGURE_MONTH, "7");
+  SelectRow(0);  // the click into the list takes the focus from the field
+  driver().WaitForQueueIdle().Do("the edit went to the second event", [] {
+    EXPECT_THAT(ListLines(), ElementsAre(ConfigureLine("27/04/30", "Taxes"), ConfigureLine("26/07/14", "Dentist")));
+    EXPECT_EQ(ControlText(CONFIGURE_MONTH), "4");
+  });
+  ClickButton("Save & Exit");
+  EXPECT_EQ(RunDialog(), 0);
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({kTaxes, MakeEvent(7, 14, 0, 7, "Dentist", 1)}));
+}
+
 TEST_F(ConfigureDialogTest, AddedEventsGoToTheEndWithTheirDefaultsAndAreSavedThere) {
   WriteBytes(DATA_FILE_NAME, FileBytes({kDentist, kTaxes}));
   WaitForDialog();
