@@ -105,6 +105,16 @@ inline std::vector<unsigned char> Encoded(const EventRecord& record) {
   return bytes;
 }
 
+// The records' encoded bytes, one after the other, as the data file holds them.
+inline std::vector<unsigned char> Encoded(const std::vector<EventRecord>& records) {
+  std::vector<unsigned char> bytes;
+  for (const EventRecord& record : records) {
+    const auto one = Encoded(record);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
+  return bytes;
+}
+
 inline std::string Text(const GuiString& value) {
   return GuiStrText(&value) != nullptr ? GuiStrText(&value) : "<missing>";
 }

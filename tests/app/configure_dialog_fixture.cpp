@@ -123,13 +123,4 @@ std::string ConfigureLine(const std::string& date, const std::string& text) {
   return date + " - " + text + std::string(EVENT_TEXT_SIZE - text.size(), ' ');
 }
 
-std::vector<unsigned char> FileBytes(const std::vector<EventRecord>& events) {
-  std::vector<unsigned char> bytes;
-  for (const EventRecord& event : events) {
-    const auto encoded = Encoded(event);
-    bytes.insert(bytes.end(), encoded.begin(), encoded.end());
-  }
-  return bytes;
-}
-
 }  // namespace kestrova::test

@@ -57,7 +57,4 @@ class ConfigureDialogTest : public pm::harness::BarePlatformTest {
 // The line the dialog lists for an event, with its text padded to 81 characters.
 std::string ConfigureLine(const std::string& date, const std::string& text);
 
-// The data file's bytes for these events, in order.
-std::vector<unsigned char> FileBytes(const std::vector<EventRecord>& events);
-
 }  // namespace kestrova::test

@@ -26,7 +26,7 @@ const EventRecord kTaxes = MakeEvent(4, 30, 27, 10, "Taxes");
 const EventRecord kBirthday = MakeEvent(12, 5, 0, 3, "Birthday", 1);
 
 TEST_F(ConfigureDialogTest, ListsEveryEventInDescendingOrderWithNothingSelectedAndEscDoesNotEndIt) {
-  const auto bytes = FileBytes({kDentist, kTaxes, kBirthday});
+  const auto bytes = Encoded({kDentist, kTaxes, kBirthday});
   WriteBytes(DATA_FILE_NAME, bytes);
   WaitForDialog()
       .Do("the loaded dialog",
@@ -48,7 +48,7 @@ TEST_F(ConfigureDialogTest, ListsEveryEventInDescendingOrderWithNothingSelectedA
 }
 
 TEST_F(ConfigureDialogTest, EachFieldEditTakesEffectWhenItsFieldLosesTheFocus) {
-  WriteBytes(DATA_FILE_NAME, FileBytes({kDentist, kTaxes, kBirthday}));
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes, kBirthday}));
   WaitForDialog();
   SelectRow(1);
   driver()
@@ -82,11 +82,11 @@ TEST_F(ConfigureDialogTest, EachFieldEditTakesEffectWhenItsFieldLosesTheFocus) {
   ClickControl(CONFIGURE_SOUND).WaitForQueueIdle().Do("sound cleared", [] { EXPECT_EQ(CheckState(), 0); });
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({kTaxes, MakeEvent(1, 0, 28, 9, "Party", 0), kDentist}));
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kTaxes, MakeEvent(1, 0, 28, 9, "Party", 0), kDentist}));
 }
 
 TEST_F(ConfigureDialogTest, AnEditGoesToTheEventSelectedWhenItsFieldLosesTheFocus) {
-  WriteBytes(DATA_FILE_NAME, FileBytes({kDentist, kTaxes}));
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes}));
   WaitForDialog();
   SelectRow(1);
   TypeInto(CONFIGURE_MONTH, "7");
@@ -97,11 +97,11 @@ TEST_F(ConfigureDialogTest, AnEditGoesToTheEventSelectedWhenItsFieldLosesTheFocu
   });
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({kTaxes, MakeEvent(7, 14, 0, 7, "Dentist", 1)}));
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kTaxes, MakeEvent(7, 14, 0, 7, "Dentist", 1)}));
 }
 
 TEST_F(ConfigureDialogTest, AddedEventsGoToTheEndWithTheirDefaultsAndAreSavedThere) {
-  WriteBytes(DATA_FILE_NAME, FileBytes({kDentist, kTaxes}));
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes}));
   WaitForDialog();
   ClickButton("Add").WaitForQueueIdle();
   ClickButton("Add").WaitForQueueIdle().Do("two new events", [] {
@@ -117,11 +117,11 @@ TEST_F(ConfigureDialogTest, AddedEventsGoToTheEndWithTheirDefaultsAndAreSavedThe
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
   const EventRecord added = MakeEvent(0, 0, 0, 7, "New Event - Unused Entry", 1);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({kTaxes, kDentist, added, added}));
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kTaxes, kDentist, added, added}));
 }
 
 TEST_F(ConfigureDialogTest, DeleteAsksFirstAndOnlyYesDeletes) {
-  WriteBytes(DATA_FILE_NAME, FileBytes({kDentist, kTaxes, kBirthday}));
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes, kBirthday}));
   WaitForDialog();
   SelectRow(0);
   ClickButton("Delete")
@@ -143,11 +143,11 @@ TEST_F(ConfigureDialogTest, DeleteAsksFirstAndOnlyYesDeletes) {
   });
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({kBirthday, kDentist}));
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kBirthday, kDentist}));
 }
 
 TEST_F(ConfigureDialogTest, ReSortRestoresTheDescendingOrderAndLeavesNothingSelected) {
-  WriteBytes(DATA_FILE_NAME, FileBytes({kDentist, kTaxes, kBirthday}));
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes, kBirthday}));
   WaitForDialog();
   ClickButton("Add").WaitForQueueIdle();
   SelectRow(2);
@@ -169,12 +169,12 @@ TEST_F(ConfigureDialogTest, ReSortRestoresTheDescendingOrderAndLeavesNothingSele
   ClickControl(CONFIGURE_SOUND);
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({MakeEvent(3, 14, 30, 7, "Dentist", 1), kTaxes, kBirthday,
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({MakeEvent(3, 14, 30, 7, "Dentist", 1), kTaxes, kBirthday,
                                                   MakeEvent(0, 0, 0, 7, "New Event - Unused Entry", 1)}));
 }
 
 TEST_F(ConfigureDialogTest, AbortLeavesTheFileByteForByteEvenAfterDeletingEverything) {
-  std::vector<unsigned char> bytes = FileBytes({kDentist, kTaxes});
+  std::vector<unsigned char> bytes = Encoded({kDentist, kTaxes});
   bytes.insert(bytes.end(), 50, 0xAB);  // a tail shorter than a record
   WriteBytes(DATA_FILE_NAME, bytes);
   WaitForDialog().Do("the tail is no event", [] { EXPECT_EQ(ListLines().size(), 2u); });
@@ -197,7 +197,7 @@ int FailingOpen(const char*, int, mode_t) {
 }
 
 TEST_F(ConfigureDialogTest, AFailedSaveKeepsTheDialogAndEveryEditForAnotherTry) {
-  const auto bytes = FileBytes({kDentist, kTaxes});
+  const auto bytes = Encoded({kDentist, kTaxes});
   WriteBytes(DATA_FILE_NAME, bytes);
   FileOperations failing = SystemFileOperations();
   failing.open = FailingOpen;
@@ -220,7 +220,7 @@ TEST_F(ConfigureDialogTest, AFailedSaveKeepsTheDialogAndEveryEditForAnotherTry) 
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
   SetFileOperations(nullptr);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), FileBytes({kTaxes, MakeEvent(3, 14, 0, 7, "Root canal", 1)}));
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kTaxes, MakeEvent(3, 14, 0, 7, "Root canal", 1)}));
 }
 
 TEST_F(ConfigureDialogTest, AFileOfRandomBytesListsItsWholeRecordsAndSavesThemBack) {
@@ -261,7 +261,7 @@ TEST_F(ConfigureDialogTest, ADirectoryOfTheFilesNameIsNoEventsAndCannotBeSavedOv
 }
 
 TEST_F(ConfigureDialogTest, TheMainWindowsAltCOpensItCentredOverTheMainWindow) {
-  WriteBytes(DATA_FILE_NAME, FileBytes({kDentist}));
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist}));
   GuiDefineWindow(&MainWindowDef, WIN_MAIN, "Frame", MainWindowProc, 0);
   ASSERT_TRUE(GuiLoadWindow(&MainWindowDef, GuiDesktopDef()));
   driver().WaitForWindow("Kestrova/2").PressCharacter('c', pm::screen::ModAlt);
@@ -292,7 +292,7 @@ TEST_F(ConfigureDialogTest, EventsBeyondWhatTheListHoldsAreKeptAndSavedAfterTheL
     std::snprintf(text, sizeof text, "Event %05d", i);
     events.push_back(MakeEvent(1, 1, 0, 0, text));
   }
-  const auto bytes = FileBytes(events);
+  const auto bytes = Encoded(events);
   WriteBytes(DATA_FILE_NAME, bytes);
   WaitForDialog().Do("the list is full", [] {
     EXPECT_EQ(ListLines().size(), static_cast<size_t>(CONFIGURE_LIST_CAPACITY));
