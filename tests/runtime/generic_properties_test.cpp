@@ -2,6 +2,7 @@
 // numbers that give 0.
 #include <gtest/gtest.h>
 
+#include "gui_alloc.h"
 #include "gui_messages.h"
 #include "gui_string.h"
 #include "runtime_controls_fixture.h"
@@ -83,6 +84,17 @@ TEST_F(GenericPropertiesTest, EmptyTextReadsEmptyAndAMissingStringSetsTheEmptyTe
   GuiStrDestroy(&text, GUI_DESTROY_TEXT);
   GuiSetTextProperty(&label, PROP_TEXT, GuiStrInit(&missing));
   EXPECT_EQ(WinQueryWindowTextLength(label.hwndFrame), 0);
+}
+
+TEST_F(GenericPropertiesTest, TextReadWithoutMemoryIsMissing) {
+  for (const ULONG id : {CTL_TEXT, CTL_MLE}) {
+    const GuiControl control = Control(id);
+    GuiString text{};
+    GuiAllocFailAfter(0);
+    GuiGetTextProperty(&text, &control, PROP_TEXT);
+    GuiAllocFailAfter(-1);
+    EXPECT_EQ(GuiStrText(&text), nullptr) << id;
+  }
 }
 
 TEST_F(GenericPropertiesTest, ParentAndOwnerAreDescribedIntoTheBufferTheRequestCarries) {
