@@ -45,10 +45,10 @@ void ConfigureDialogTest::TearDown() {
 
 int16_t ConfigureDialogTest::RunDialog() {
   int16_t result = -2;
-  driver().Run([&] { 
+  driver().Run([&] {
     GuiDefineWindow(&ConfigureWindowDef, WIN_CONFIGURE, "Dialog", ConfigureDialogProc, 0);
     result = GuiRunDialog(&ConfigureWindowDef, GuiDesktopDef());
-   });
+  });
   return result;
 }
 
@@ -57,8 +57,12 @@ ScriptDriver& ConfigureDialogTest::WaitForDialog() {
 }
 
 ScriptDriver& ConfigureDialogTest::ClickControl(ULONG id) {
-  return driver().Click(InControl(id, [](const SWP& swp) { return POINTL{swp.cx / 2, swp.cy / 2}; },
-                                  "the centre of control " + std::to_string(id)));
+  return driver().Click(InControl(
+      id,
+      [](const SWP& swp) {
+        return POINTL{swp.cx / 2, swp.cy / 2};
+      },
+      "the centre of control " + std::to_string(id)));
 }
 
 ScriptDriver& ConfigureDialogTest::ClickButton(const std::string& text) {
@@ -67,8 +71,12 @@ ScriptDriver& ConfigureDialogTest::ClickButton(const std::string& text) {
 
 ScriptDriver& ConfigureDialogTest::SelectRow(int row) {
   // The first row lies just below the list's top border.
-  driver().Click(InControl(CONFIGURE_EVENT_LIST, [](const SWP& swp) { return POINTL{swp.cx / 2, swp.cy - 6}; },
-                           "the event list's first row"));
+  driver().Click(InControl(
+      CONFIGURE_EVENT_LIST,
+      [](const SWP& swp) {
+        return POINTL{swp.cx / 2, swp.cy - 6};
+      },
+      "the event list's first row"));
   for (int i = 0; i < row; ++i) driver().Press(VK_DOWN);
   return driver();
 }
@@ -94,8 +102,8 @@ std::vector<std::string> ConfigureDialogTest::ListLines(ULONG id) {
 }
 
 int ConfigureDialogTest::SelectedRow() {
-  return static_cast<SHORT>(SHORT1FROMMR(
-      WinSendMsg(Control(CONFIGURE_EVENT_LIST), LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
+  return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(Control(CONFIGURE_EVENT_LIST), LM_QUERYSELECTION,
+                                                    MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
 }
 
 std::string ConfigureDialogTest::ControlText(ULONG id) {

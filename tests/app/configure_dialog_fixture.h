@@ -35,7 +35,6 @@ class ConfigureDialogTest : public pm::harness::BarePlatformTest {
   // Clicks into an entry field, selects all its text and types `text` over it.
   pm::harness::ScriptDriver& TypeInto(ULONG id, const std::string& text);
 
-
  public:
   // ---- Reading, while the dialog is up ----
   static HWND Control(ULONG id);
@@ -48,7 +47,6 @@ class ConfigureDialogTest : public pm::harness::BarePlatformTest {
   static std::string BoxText(const std::string& caption);
 
   static GuiApplication& app() { return *GuiApp(); }
-
 
  private:
   std::optional<ScratchDirectory> scratch_;
