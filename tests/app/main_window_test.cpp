@@ -16,6 +16,7 @@ namespace {
 
 using pm::harness::CentreOf;
 using pm::harness::ScriptDriver;
+using pm::harness::Target;
 using pm::screen::HeadlessBackend;
 using pm::screen::ModAlt;
 
@@ -150,11 +151,48 @@ TEST_F(MainWindowTest, TheMainWindowIsInTheSwitchListUnderTheLongName) {
   EXPECT_EQ(entry.fbJump, SWL_JUMPABLE);
 }
 
+// The main list shows the events due at the start, whatever the Configure dialog saves.
+TEST_F(MainWindowTest, TheListStaysAsItWasAfterConfigureSavesADeletion) {
+  WriteDataFile({DueToday("Dentist", 0), DueToday("Plumber", 0)});
+  const Target firstConfigureRow{"the Configure list's first row", []() -> std::optional<POINTL> {
+                                   const HWND list = WinWindowFromID(ConfigureWindowDef.hwndFrame, CONFIGURE_EVENT_LIST);
+                                   RECTL rect{};
+                                   if (!list || !WinQueryWindowRect(list, &rect)) return std::nullopt;
+                                   POINTL row{rect.xLeft + 20, rect.yTop - 6};
+                                   WinMapWindowPoints(list, HWND_DESKTOP, &row, 1);
+                                   return row;
+                                 }};
+  SHORT linesAfterSave = 0;
+  const int exitCode = RunProgram({}, [&](ScriptDriver& driver) {
+    driver.WaitUntil(Loaded(MainWindowDef, "the main window"))
+        .PressCharacter('c', ModAlt)
+        .WaitUntil(Loaded(ConfigureWindowDef, "the Configure dialog"))
+        .Click(firstConfigureRow)
+        .Click(CentreOfControl(ConfigureWindowDef, CONFIGURE_DELETE, "Delete"))
+        .WaitForWindow("Delete Event")
+        .Click(pm::harness::WindowWithText("~Yes"))
+        .Advance(200)
+        .Click(CentreOfControl(ConfigureWindowDef, CONFIGURE_SAVE, "Save & Exit"))
+        .WaitUntil(Gone(ConfigureWindowDef, "the Configure dialog"))
+        .Do("count the main list's lines", [&] {
+          linesAfterSave = static_cast<SHORT>(
+              SHORT1FROMMR(WinSendMsg(MainControl(MAIN_DUE_LIST), LM_QUERYITEMCOUNT, MPVOID, MPVOID)));
+        })
+        .Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON)));
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(linesAfterSave, 2);
+  int stored = 0;
+  ReadEvents(DATA_FILE_NAME, true, [&](const EventRecord&) { ++stored; });
+  EXPECT_EQ(stored, 1) << "the deletion was saved";
+}
+
 // Every way the program can end gives exit code 0. Were the program still running after the step,
 // the driver would report it stuck.
 struct Ending {
   const char* how;
   void (*end)(ScriptDriver&);
+  friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.how; }
 };
 
 class ProgramEndingTest : public ProgramTest, public testing::WithParamInterface<Ending> {};
@@ -183,6 +221,7 @@ struct AltKey {
   const char* title;
   GuiWindowDef* dialog;
   USHORT closingControl;  // Abort Changes, the About picture
+  friend void PrintTo(const AltKey& key, std::ostream* out) { *out << "Alt+" << key.key; }
 };
 
 class AltKeyTest : public ProgramTest, public testing::WithParamInterface<AltKey> {};

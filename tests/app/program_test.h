@@ -7,8 +7,8 @@
 //     driver.WaitUntil(FocusOn(MainControl(MAIN_ANIMATED_BUTTON))).Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON)));
 //   });
 #pragma once
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,19 +32,14 @@ class ProgramTest : public pm::harness::BarePlatformTest {
 
   void SetUp() override {
     BarePlatformTest::SetUp();
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-program-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    std::filesystem::current_path(directory_);
+    scratch_.emplace();
     // The window definitions are process-wide: each test's program starts from a fresh one.
     MainWindowDef = {};
     AboutWindowDef = {};
     ConfigureWindowDef = {};
   }
   void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
+    scratch_.reset();
     BarePlatformTest::TearDown();
   }
 
@@ -98,11 +93,10 @@ class ProgramTest : public pm::harness::BarePlatformTest {
     return pm::harness::Satisfied(name + " gone", [&window] { return window.hwndFrame == 0; });
   }
 
-  std::filesystem::path directory_;
   FixedToday today_{2000 + kTodayYear, kTodayMonth, kTodayDay};
 
  private:
-  std::filesystem::path previous_;
+  std::optional<ScratchDirectory> scratch_;
   bool driverStarted_ = false;
 };
 
