@@ -2,15 +2,17 @@
 """End-to-end test of Kestrova/2 itself on a real X server.
 
 Writes a data file with one event due today that asks for the reminder tune and one that is not due,
-runs the real program in start-up mode with the sdl screen, SDL's dummy audio driver and PM_TREE_FILE,
-and checks: the main window shows the due event's line in list 3001 (read from the window tree) and
-no other; the animated button changes its image between two screenshots; a click on it (xdotool)
-ends the program with exit code 0. The screenshot of the main window and the two of the button are
+runs the real program in start-up mode with the sdl screen, SDL's "disk" audio driver (which writes
+the samples it is given to play into a file) and PM_TREE_FILE, and checks: the main window shows the
+due event's line in list 3001 (read from the window tree) and no other; the animated button changes
+its image between two screenshots; a click on it (xdotool) ends the program with exit code 0; the
+audio device was given the seven tones of the reminder tune, in order, each of its pitch and length. The screenshot of the main window and the two of the button are
 kept as PREFIX-main-window.png, PREFIX-animation-1.png and PREFIX-animation-2.png. Exit 77 (a skip)
 only when Xvfb cannot start.
 
 Usage: kestrova2_e2e.py KESTROVA2 X_SCREENSHOT PREFIX
 """
+import array
 import json
 import os
 import struct
@@ -24,6 +26,9 @@ from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_prog
 
 MAIN_DUE_LIST, MAIN_ANIMATED_BUTTON = 3001, 3004
 LIST_BACKGROUND = "000000"
+# The reminder tune: frequency in Hz and length in ms of each tone.
+REMINDER_TUNE = [(400, 100), (500, 100), (600, 100), (700, 100), (800, 100), (600, 100), (800, 1000)]
+AUDIO_RATE = 48000  # the disk driver's signed 16-bit mono samples per second
 
 
 def light(pixel):
@@ -49,7 +54,9 @@ def write_data_file(directory, today):
 class Program:
     def __init__(self, program, work):
         self.tree_file = os.path.join(work, "tree.json")
-        env = desktop_program_environment(SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", PM_TREE_FILE=self.tree_file)
+        self.audio_file = os.path.join(work, "audio.raw")
+        env = desktop_program_environment(SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk",
+                                          SDL_DISKAUDIOFILE=self.audio_file, PM_TREE_FILE=self.tree_file)
         self.process = subprocess.Popen([program, "startup"], cwd=work, env=env,
                                         stderr=open(os.path.join(work, "kestrova2.err"), "w"))
 
@@ -92,6 +99,36 @@ def region(image, rect):
     return [image.pixel(x, y) for y in range(top, bottom) for x in range(left, right)]
 
 
+def heard_tones(raw_file):
+    """The tones in the samples, as (frequency, milliseconds): runs of half-periods of one length
+    between the square wave's sign changes (quiet samples at the fades do not count)."""
+    samples = array.array("h")
+    with open(raw_file, "rb") as f:
+        samples.frombytes(f.read())
+    crossings = [i for i in range(len(samples) - 1)
+                 if (samples[i] < 0) != (samples[i + 1] < 0) and max(abs(samples[i]), abs(samples[i + 1])) > 100]
+    runs = []  # [start, end, half-periods, their total length]
+    for at, following in zip(crossings, crossings[1:]):
+        half = following - at
+        if runs and abs(half - runs[-1][3] / runs[-1][2]) <= 0.1 * runs[-1][3] / runs[-1][2] \
+                and at - runs[-1][1] < AUDIO_RATE // 100:
+            runs[-1][1], runs[-1][2], runs[-1][3] = following, runs[-1][2] + 1, runs[-1][3] + half
+        else:
+            runs.append([at, following, 1, half])
+    return [(AUDIO_RATE * count / (2 * total), (end - start) * 1000 / AUDIO_RATE)
+            for start, end, count, total in runs if count > 4]
+
+
+def expect_reminder_tune(raw_file):
+    heard = heard_tones(raw_file)
+    described = ", ".join(f"{f:.0f} Hz {ms:.0f} ms" for f, ms in heard)
+    if len(heard) != len(REMINDER_TUNE) or any(
+            abs(f - frequency) > 0.03 * frequency or abs(ms - length) > max(10, 0.05 * length)
+            for (f, ms), (frequency, length) in zip(heard, REMINDER_TUNE)):
+        raise Failure(f"the audio device was given {described or 'silence'}, not the reminder tune")
+    print(f"e2e: the audio device played the reminder tune: {described}")
+
+
 def run(program, screenshot_tool, prefix, work):
     expected_line = write_data_file(work, time.localtime())
     kestrova = Program(program, work)
@@ -123,6 +160,7 @@ def run(program, screenshot_tool, prefix, work):
         if code != 0:
             raise Failure(f"kestrova2 ended with exit code {code}, not 0")
         print("e2e: a click on the animated button ended kestrova2 with exit code 0")
+        expect_reminder_tune(kestrova.audio_file)
     finally:
         stop(kestrova.process)
 
