@@ -13,7 +13,7 @@ using pm::harness::Target;
 
 namespace {
 
-// A point of one of the dialog's controls, given from its upper left corner, found when the step runs.
+// A point of one of the dialog's controls, in the control's own coordinates, found when the step runs.
 Target InControl(ULONG id, std::function<POINTL(const SWP&)> at, std::string description) {
   return {std::move(description), [id, at]() -> std::optional<POINTL> {
             const HWND control = ConfigureDialogTest::Control(id);
