@@ -118,13 +118,17 @@ int ConfigureDialogTest::CheckState() {
   return static_cast<int>(SHORT1FROMMR(WinSendMsg(Control(CONFIGURE_SOUND), BM_QUERYCHECK, MPVOID, MPVOID)));
 }
 
-std::string ConfigureDialogTest::BoxText(const std::string& caption) {
+ShownBox ConfigureDialogTest::Box(const std::string& caption) {
   HWND box = pm::harness::FindVisibleWindowWithText(caption);
   while (box && WinQueryWindow(box, QW_PARENT) != WinQueryDesktopWindow(0, 0)) box = WinQueryWindow(box, QW_PARENT);
-  if (!box) return "";
-  for (const pm::harness::WindowInfo& child : pm::harness::ReadWindowTree(box).children)
-    if (child.className == "#5" && (child.style & 0x7F) == SS_TEXT) return child.text;
-  return "";
+  ShownBox shown;
+  if (!box) return shown;
+  const pm::harness::WindowInfo tree = pm::harness::ReadWindowTree(box);
+  shown.id = tree.id;
+  shown.owner = WinQueryWindow(box, QW_OWNER);
+  for (const pm::harness::WindowInfo& child : tree.children)
+    if (child.className == "#5" && (child.style & 0x7F) == SS_TEXT) shown.text = child.text;
+  return shown;
 }
 
 std::string ConfigureLine(const std::string& date, const std::string& text) {
