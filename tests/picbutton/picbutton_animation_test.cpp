@@ -100,6 +100,17 @@ TEST_F(PicButtonAnimationTest, PressAnimationRunsFromStopToStop) {
   EXPECT_EQ(TakeNotifications(), (std::vector<USHORT>{PBN_MOUSEMOVE})) << "released outside: no click";
 }
 
+TEST_F(PicButtonAnimationTest, SingleImagePushButtonDrawsItOnceOnRelease) {
+  const std::vector<int16_t> block = CtlDataBlock(0, {{PB_IMAGE_ABOUT, 0x0531, 1}});
+  const HWND hwnd = Create(WS_VISIBLE | PBS_PUSHBUTTON | PBS_OWNERDRAW, &block);
+  WinSendMsg(hwnd, WM_BUTTON1DOWN, At(Data(hwnd).rcWindow), nullptr);
+  EXPECT_TRUE(TakeDrawnImages().empty()) << "the press target is slot 0 itself";
+  WinSendMsg(hwnd, WM_BUTTON1UP, At(Data(hwnd).rcWindow), nullptr);
+  EXPECT_EQ(TakeDrawnImages(), std::vector<ULONG>{0});
+  EXPECT_EQ(Data(hwnd).currentImage, 0) << "past the last slot, then back to the first";
+  EXPECT_EQ(TakeNotifications(), std::vector<USHORT>{PBN_CLICKED});
+}
+
 TEST_F(PicButtonAnimationTest, AnimatedButtonClickStepsNoImages) {
   const std::vector<int16_t> block = MainButtonBlock(100);
   const HWND hwnd = Create(WS_VISIBLE | PBS_ANIMATEDBUTTON | PBS_OWNERDRAW, &block);

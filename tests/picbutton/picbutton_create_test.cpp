@@ -105,6 +105,13 @@ TEST_F(PicButtonCreateTest, KeepsItsOwnCopyOfTheText) {
 
   ASSERT_TRUE(WinSetWindowText(hwnd, "Go"));
   EXPECT_STREQ(Data(hwnd).text, "Go");
+  char shortText[] = "Hi";
+  WNDPARAMS params{};
+  params.fsStatus = WPM_TEXT;
+  params.cchText = 100;  // more than the text holds: the copy stops at its end
+  params.pszText = shortText;
+  WinSendMsg(hwnd, WM_SETWINDOWPARAMS, MPFROMP(&params), nullptr);
+  EXPECT_STREQ(Data(hwnd).text, "Hi");
   ASSERT_TRUE(WinSetWindowText(hwnd, ""));
   EXPECT_EQ(Data(hwnd).text, nullptr) << "an empty text is no text";
   EXPECT_EQ(WinQueryWindowTextLength(hwnd), 0);
@@ -171,6 +178,35 @@ TEST_F(PicButtonCreateTest, TemplatesCarryTheMainWindowAndAboutBlocks) {
 
   WinDestroyWindow(dialog);
   EXPECT_EQ(GuiImageListHead(), nullptr);
+}
+
+TEST_F(PicButtonCreateTest, TabbingThroughTheDialogKeepsTheAnimationRunning) {
+  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, TemplateDialogProc, 0, PB_MAIN_DIALOG, nullptr);
+  ASSERT_NE(dialog, 0u);
+  const HWND animated = WinWindowFromID(dialog, PB_ANIMATED);
+  WinShowWindow(dialog, TRUE);
+  WinSetFocus(HWND_DESKTOP, animated);
+  driver().Advance(200).RunScript();
+  const SHORT shown = Data(animated).currentImage;
+  ASSERT_EQ(shown, 2);
+  // Round the three tab stops: the default emphasis moves to the About picture and back.
+  driver().Press(VK_TAB).Press(VK_TAB).Press(VK_TAB).RunScript();
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), animated);
+  EXPECT_NE(WinQueryWindowULong(animated, QWL_STYLE) & PBS_DEFAULT, 0u) << "the focused push button is the default";
+  EXPECT_EQ(Data(animated).currentImage, shown);
+  WinDestroyWindow(dialog);
+}
+
+TEST_F(PicButtonCreateTest, DialogMnemonicClicksTheButtonWhoseTextHasIt) {
+  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, TemplateDialogProc, 0, PB_MAIN_DIALOG, nullptr);
+  ASSERT_NE(dialog, 0u);
+  const HWND sound = WinWindowFromID(dialog, PB_NO_CTLDATA);
+  WinShowWindow(dialog, TRUE);
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, PB_ANIMATED));
+  driver().Type("s").RunScript();
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), sound);
+  EXPECT_EQ(Data(sound).checkState, 1) << "the typed letter clicked the check box";
+  WinDestroyWindow(dialog);
 }
 
 }  // namespace
