@@ -46,6 +46,7 @@ test-asan: $(ASAN_BUILD)/build.ninja
 
 bench: deps all
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b" --benchmark_format=console || exit 1; done
+	@echo "== bench/animation_cpu.py"; python3 bench/animation_cpu.py $(BUILD)/kestrova2 $(BUILD)/kestrova-sample-data
 
 # Runs every fuzz target for FUZZ_SECONDS each (corpora under build-fuzz/corpus/), with the options in
 # fuzz/<target>.options when there is one.
