@@ -150,6 +150,18 @@ TEST_F(ConfigureDialogTest, DeleteAsksFirstAndOnlyYesDeletes) {
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kBirthday, kDentist}));
 }
 
+TEST_F(ConfigureDialogTest, SavingAnEmptiedListLeavesAnEmptyFile) {
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist}));
+  WaitForDialog();
+  SelectRow(0);
+  ClickButton("Delete").WaitForWindow("Delete Event");
+  ClickButton("~Yes").WaitForQueueIdle();
+  ClickButton("Save & Exit");
+  EXPECT_EQ(RunDialog(), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(DATA_FILE_NAME));
+  EXPECT_TRUE(ReadBytes(DATA_FILE_NAME).empty());
+}
+
 TEST_F(ConfigureDialogTest, ReSortRestoresTheDescendingOrderAndLeavesNothingSelected) {
   WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes, kBirthday}));
   WaitForDialog();
