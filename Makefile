@@ -25,10 +25,12 @@ $(FUZZ_BUILD)/build.ninja:
 deps:
 	@bash scripts/install-deps.sh
 
-# Builds only the program, not the tests and benchmarks.
+# Builds only the program and its sample-data tool, not the tests and benchmarks, and runs the
+# program in $(BUILD)/run, whose Kestrov2.Dat is written afresh for today's date each time.
 run: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target kestrova2
-	./$(BUILD)/kestrova2 $(ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kestrova2 kestrova-sample-data
+	./$(BUILD)/kestrova-sample-data $(BUILD)/run
+	cd $(BUILD)/run && ../kestrova2 $(ARGS)
 
 # Every test, in the normal build and again under AddressSanitizer + UndefinedBehaviorSanitizer.
 test: deps
