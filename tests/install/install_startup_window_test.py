@@ -11,23 +11,16 @@ Exit 77 (a skip) only when Xvfb cannot start.
 import datetime
 import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 
 from installed_tree import AUTOSTART_ENTRY, desktop_entry, exec_arguments, prefix
+from kestrova2_e2e import event_record
 from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
 
 MAIN_TITLE = "Kestrova/2"
 MAIN_DUE_LIST, MAIN_ANIMATED_BUTTON = 3001, 3004
-TEXT_SIZE = 81
-
-
-def event_record(lead_days, sound, day, month, year, text):
-    """One 92-byte record: five signed 16-bit little-endian fields, the text blank-padded to 81 bytes
-    without a zero byte, one padding byte."""
-    return struct.pack("<5h81sx", lead_days, sound, day, month, year, text.encode("cp437").ljust(TEXT_SIZE))
 
 
 def write_events(directory):
@@ -39,8 +32,8 @@ def write_events(directory):
     due_text, past_text = "Installed reminder is due", "Installed reminder went by"
     os.makedirs(directory)
     with open(os.path.join(directory, "Kestrov2.Dat"), "wb") as f:
-        f.write(event_record(2, 0, tomorrow.day, tomorrow.month, 0, due_text))
-        f.write(event_record(0, 0, yesterday.day, yesterday.month, 0, past_text))
+        f.write(event_record(tomorrow.month, tomorrow.day, 0, 2, 0, due_text))
+        f.write(event_record(yesterday.month, yesterday.day, 0, 0, 0, past_text))
     return f"{tomorrow.month:02d}/{tomorrow.day:02d}/{today.year % 100} - {due_text}"
 
 
