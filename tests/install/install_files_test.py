@@ -3,7 +3,8 @@
 launcher, the manual page and the two desktop entries where they belong; both entries pass
 desktop-file-validate and start the installed launcher (the log-in one in start-up mode); the manual
 page renders without warnings; the launcher creates the user's data directory and starts the program
-in it, and copies the log-in entry into the user's autostart folder.
+(that it runs there is seen by install_startup_window_test.py), and copies the log-in entry into the
+user's autostart folder.
 
 Usage: install_files_test.py BUILD_DIR SCRATCH_DIR. The prefix it leaves behind under SCRATCH_DIR is
 the one install_startup_window_test.py runs.
@@ -15,9 +16,9 @@ import stat
 import subprocess
 import sys
 
-from x_display import desktop_program_environment
 from installed_tree import (AUTOSTART_ENTRY, LAUNCHER, MANUAL_PAGE, MENU_ENTRY, PROGRAM, desktop_entry,
                             exec_arguments, prefix)
+from x_display import desktop_program_environment
 
 failures = []
 
