@@ -13,7 +13,7 @@ using pm::harness::Target;
 
 namespace {
 
-// A point of one of the dialog's controls, given from its upper left corner, found when the step runs.
+// A point of one of the dialog's controls, in the control's own coordinates, found when the step runs.
 Target InControl(ULONG id, std::function<POINTL(const SWP&)> at, std::string description) {
   return {std::move(description), [id, at]() -> std::optional<POINTL> {
             const HWND control = ConfigureDialogTest::Control(id);
@@ -118,13 +118,17 @@ int ConfigureDialogTest::CheckState() {
   return static_cast<int>(SHORT1FROMMR(WinSendMsg(Control(CONFIGURE_SOUND), BM_QUERYCHECK, MPVOID, MPVOID)));
 }
 
-std::string ConfigureDialogTest::BoxText(const std::string& caption) {
+ShownBox ConfigureDialogTest::Box(const std::string& caption) {
   HWND box = pm::harness::FindVisibleWindowWithText(caption);
   while (box && WinQueryWindow(box, QW_PARENT) != WinQueryDesktopWindow(0, 0)) box = WinQueryWindow(box, QW_PARENT);
-  if (!box) return "";
-  for (const pm::harness::WindowInfo& child : pm::harness::ReadWindowTree(box).children)
-    if (child.className == "#5" && (child.style & 0x7F) == SS_TEXT) return child.text;
-  return "";
+  ShownBox shown;
+  if (!box) return shown;
+  const pm::harness::WindowInfo tree = pm::harness::ReadWindowTree(box);
+  shown.id = tree.id;
+  shown.owner = WinQueryWindow(box, QW_OWNER);
+  for (const pm::harness::WindowInfo& child : tree.children)
+    if (child.className == "#5" && (child.style & 0x7F) == SS_TEXT) shown.text = child.text;
+  return shown;
 }
 
 std::string ConfigureLine(const std::string& date, const std::string& text) {

@@ -125,7 +125,13 @@ TEST_F(ConfigureDialogTest, DeleteAsksFirstAndOnlyYesDeletes) {
   SelectRow(0);
   ClickButton("Delete")
       .WaitForWindow("Delete Event")
-      .Do("the question", [] { EXPECT_EQ(BoxText("Delete Event"), "Please verify you wish to delete event."); })
+      .Do("the question",
+          [] {
+            const ShownBox box = Box("Delete Event");
+            EXPECT_EQ(box.text, "Please verify you wish to delete event.");
+            EXPECT_EQ(box.id, 2);
+            EXPECT_EQ(box.owner, ConfigureWindowDef.hwndFrame);
+          })
       .Press(VK_NEWLINE)  // No is the default button
       .WaitForQueueIdle()
       .Do("No keeps it", [] {
@@ -204,8 +210,10 @@ TEST_F(ConfigureDialogTest, AFailedSaveKeepsTheDialogAndEveryEditForAnotherTry) 
   TypeInto(CONFIGURE_TEXT, "Root canal").Press(VK_TAB);
   driver().Do("the disk fails", [&] { SetFileOperations(&failing); });
   ClickButton("Save & Exit").WaitForWindow("Kestrova/2 - File Error").Do("the file error box", [] {
-    EXPECT_EQ(BoxText("Kestrova/2 - File Error"),
-              "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(EACCES));
+    const ShownBox box = Box("Kestrova/2 - File Error");
+    EXPECT_EQ(box.text, "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(EACCES));
+    EXPECT_EQ(box.id, 1);
+    EXPECT_EQ(box.owner, ConfigureWindowDef.hwndFrame);
   });
   ClickButton("OK").WaitForQueueIdle().Do("the dialog stays with the edit", [&] {
     EXPECT_TRUE(WinIsWindowVisible(ConfigureWindowDef.hwndFrame));
@@ -248,7 +256,7 @@ TEST_F(ConfigureDialogTest, ADirectoryOfTheFilesNameIsNoEventsAndCannotBeSavedOv
   WaitForDialog().Do("no events", [] { EXPECT_TRUE(ListLines().empty()); });
   ClickButton("Add").WaitForQueueIdle();
   ClickButton("Save & Exit").WaitForWindow("Kestrova/2 - File Error").Do("the file error box", [] {
-    EXPECT_EQ(BoxText("Kestrova/2 - File Error"),
+    EXPECT_EQ(Box("Kestrova/2 - File Error").text,
               "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(EISDIR));
   });
   ClickButton("OK").WaitForQueueIdle().Do("still up", [] { EXPECT_EQ(ListLines().size(), 1u); });

@@ -9,7 +9,6 @@
 #include "pm_controls.h"
 #include "pm_shell.h"
 #include "program_test.h"
-#include "win/message_spy.h"
 
 namespace kestrova::test {
 namespace {
@@ -37,27 +36,10 @@ std::vector<HeardTone> Heard(const HeadlessBackend& backend) {
   return heard;
 }
 
-// Where the main frame stood each time it was shown: the spy sees WM_SHOW before the frame handles it.
-class ShowWatcher {
- public:
-  ShowWatcher() { pm::SetMessageSpy(&Spy, this); }
-  ~ShowWatcher() { pm::SetMessageSpy(nullptr, nullptr); }
-  HWND frame = 0;
-  std::vector<SWP> shown;
-
- private:
-  static void Spy(void* context, const pm::SpiedMessage& message) {
-    if (message.returned || message.msg != WM_SHOW || !LONGFROMMP(message.mp1)) return;
-    if (MainWindowDef.hwndFrame == 0 || message.hwnd != MainWindowDef.hwndFrame) return;
-    auto* watcher = static_cast<ShowWatcher*>(context);
-    watcher->frame = message.hwnd;
-    watcher->shown.push_back(WindowPos(message.hwnd));
-  }
-};
-
-void ExpectCentred(const SWP& frame) {
-  EXPECT_EQ(frame.x, (HeadlessBackend::kScreenWidth - frame.cx) / 2);
-  EXPECT_EQ(frame.y, (HeadlessBackend::kScreenHeight - frame.cy) / 2);
+// A window's lower left corner, given its size, in the middle of the screen.
+void ExpectCentred(LONG x, LONG y, LONG cx, LONG cy) {
+  EXPECT_EQ(x, (HeadlessBackend::kScreenWidth - cx) / 2);
+  EXPECT_EQ(y, (HeadlessBackend::kScreenHeight - cy) / 2);
 }
 
 EventRecord DueToday(const char* text, int16_t sound) {
@@ -65,13 +47,17 @@ EventRecord DueToday(const char* text, int16_t sound) {
 }
 
 TEST_F(MainWindowTest, StartupModeWithNothingDueShowsTheCentredWindowAndEndsByItself) {
-  WriteDataFile({MakeEvent(kTodayMonth, kTodayDay + 9, 0, 3, "Not yet", 1), MakeEvent(kTodayMonth, kTodayDay - 1, kTodayYear, 5, "Yesterday", 1)});
-  ShowWatcher watcher;
+  WriteDataFile({MakeEvent(kTodayMonth, kTodayDay + 9, 0, 3, "Not yet", 1),
+                 MakeEvent(kTodayMonth, kTodayDay - 1, kTodayYear, 5, "Yesterday", 1)});
   // No script: the program must never wait for input.
   EXPECT_EQ(RunProgram({"StartUp"}), 0);
-  ASSERT_EQ(watcher.shown.size(), 1u) << "the main window is shown once before the quit is processed";
-  ExpectCentred(watcher.shown[0]);
-  EXPECT_FALSE(WinIsWindow(0, watcher.frame));
+  // What the screen was last told to show: the main window, centred, before the quit ended the loop.
+  const auto& shown = backend().TopLevelWindows();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Kestrova2");
+  const RECTL& rect = shown[0].screenRect;
+  ExpectCentred(rect.xLeft, rect.yBottom, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom);
+  EXPECT_FALSE(WinIsWindow(0, shown[0].window)) << "the window is gone";
   EXPECT_TRUE(backend().Tones().empty());
 }
 
@@ -111,7 +97,8 @@ TEST_F(MainWindowTest, NormalModeListsTheDueEventsWithoutATuneAndStays) {
         .Advance(60'000)
         .Do("read the window", [&, button] {
           EXPECT_TRUE(WinIsWindowVisible(MainWindowDef.hwndFrame)) << "the program stays";
-          ExpectCentred(WindowPos(MainWindowDef.hwndFrame));
+          const SWP frame = WindowPos(MainWindowDef.hwndFrame);
+          ExpectCentred(frame.x, frame.y, frame.cx, frame.cy);
           const HWND list = MainControl(MAIN_DUE_LIST);
           const auto count = SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, MPVOID, MPVOID));
           for (SHORT i = 0; i < static_cast<SHORT>(count); ++i) {
