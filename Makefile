@@ -5,8 +5,9 @@ FUZZ_BUILD ?= build-fuzz
 ARGS       ?=
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
-.PHONY: all deps run test test-fast test-asan bench fuzz clean
+.PHONY: all deps run test test-fast test-asan bench fuzz install clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -43,6 +44,12 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The program, its launcher, manual page and desktop entries under PREFIX (DESTDIR stages them);
+# docs/install.md says what goes where.
+install: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target kestrova2
+	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 bench: deps all
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b" --benchmark_format=console || exit 1; done
