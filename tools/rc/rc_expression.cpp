@@ -85,6 +85,14 @@ ExprValue ExpressionParser::Product() {
 }
 
 ExprValue ExpressionParser::Unary() {
+  if (nesting_ == kMaxNesting) throw CompileError(in_.Peek().where, "expression nested too deeply");
+  ++nesting_;
+  const ExprValue v = UnaryTerm();
+  --nesting_;
+  return v;
+}
+
+ExprValue ExpressionParser::UnaryTerm() {
   if (in_.TakeSymbol('-')) {
     const ExprValue v = Unary();
     return {Wrap(0 - static_cast<uint64_t>(v.value)), v.isLong};

@@ -44,8 +44,13 @@ class ExpressionParser {
   ExprValue And();
   ExprValue Sum();
   ExprValue Product();
-  ExprValue Unary();
+  ExprValue Unary();  // counts the nesting, then UnaryTerm
+  ExprValue UnaryTerm();
   ExprValue Primary();
+
+  // Parentheses and unary operators recurse; a bound keeps a hostile script from exhausting the stack.
+  static constexpr int kMaxNesting = 256;
+  int nesting_ = 0;
 
   TokenCursor& in_;
   const Symbols& symbols_;
