@@ -6,6 +6,7 @@
 #include "gui_bounded_copy.h"
 #include "gui_dispatch.h"
 #include "gui_error.h"
+#include "gui_frame_fit.h"
 #include "gui_messages.h"
 #include "gui_window.h"
 #include "gui_window_record.h"
@@ -73,6 +74,7 @@ int32_t GuiLoadWindow(GuiWindowDef* def, const GuiWindowDef* owner) {
   if (frameType) OwnClientChildren(def->hwndClient);
   AttachResources(*def, frame, *record);
   WinSendMsg(frame, WM_UPDATEFRAME, MPVOID, MPVOID);
+  GuiGrowFrameToFitControls(frame, def->hwndClient);
   if (frameType || IsType(*def, "Dialog")) {
     const HWND first = WinEnumDlgItem(def->hwndClient, 0, EDI_FIRSTTABITEM);
     WinSetWindowULong(frame, QWL_HWNDFOCUSSAVE, first ? first : def->hwndClient);

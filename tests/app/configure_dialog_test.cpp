@@ -15,6 +15,7 @@
 #include "gui_window.h"
 #include "main_window.h"
 #include "pm.h"
+#include "window_tree.h"
 
 namespace kestrova::test {
 namespace {
@@ -297,6 +298,25 @@ TEST_F(ConfigureDialogTest, TheMainWindowsAltCOpensItCentredOverTheMainWindow) {
   });
   driver().Run([] { GuiProcessWindow(&MainWindowDef); });
   GuiDestroyWindow(&MainWindowDef);
+}
+
+// The template's top line was placed for a lower title bar than this platform's.
+TEST_F(ConfigureDialogTest, ItsTopLineLiesBelowTheTitleBarAndTheDialogOnTheScreen) {
+  WaitForDialog().Do("measure the dialog", [] {
+    const HWND label = pm::harness::FindVisibleWindowWithText("Events on file:");
+    ASSERT_NE(label, 0u);
+    const RECTL labelRect = pm::harness::ReadWindowTree(label).screenRect;
+    const RECTL titleBar =
+        pm::harness::ReadWindowTree(WinWindowFromID(ConfigureWindowDef.hwndFrame, FID_TITLEBAR)).screenRect;
+    EXPECT_LE(labelRect.yTop, titleBar.yBottom);
+    const RECTL dialog = pm::harness::ReadWindowTree(ConfigureWindowDef.hwndFrame).screenRect;
+    EXPECT_GE(dialog.xLeft, 0);
+    EXPECT_GE(dialog.yBottom, 0);
+    EXPECT_LE(dialog.xRight, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+    EXPECT_LE(dialog.yTop, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+  });
+  ClickButton("Abort Changes");
+  EXPECT_EQ(RunDialog(), 0);
 }
 
 // The list box addresses its items by 16-bit indexes: a file with more events than the list can hold

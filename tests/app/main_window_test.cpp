@@ -9,13 +9,17 @@
 #include "pm_controls.h"
 #include "pm_shell.h"
 #include "program_test.h"
+#include "window_tree.h"
 
 namespace kestrova::test {
 namespace {
 
 using pm::harness::CentreOf;
+using pm::harness::FindVisibleWindowWithText;
+using pm::harness::ReadWindowTree;
 using pm::harness::ScriptDriver;
 using pm::harness::Target;
+using pm::harness::WindowInfo;
 using pm::screen::HeadlessBackend;
 using pm::screen::ModAlt;
 
@@ -119,6 +123,30 @@ TEST_F(MainWindowTest, NormalModeListsTheDueEventsWithoutATuneAndStays) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(0, 19), "06/17/26 - Dentist ");
   EXPECT_EQ(lines[1].substr(0, 20), "06/19/26 - Birthday ");
+}
+
+bool Contains(const RECTL& outer, const RECTL& inner) {
+  return inner.xLeft >= outer.xLeft && inner.yBottom >= outer.yBottom && inner.xRight <= outer.xRight &&
+         inner.yTop <= outer.yTop;
+}
+
+// The template's top lines were placed for a lower title bar and menu than this platform's.
+TEST_F(MainWindowTest, TheHeadingAndTheColumnHeadingsLieInsideTheClient) {
+  WriteDataFile({DueToday("Dentist", 0)});
+  const int exitCode = RunProgram({}, [&](ScriptDriver& driver) {
+    driver.WaitUntil(Loaded(MainWindowDef, "the main window"))
+        .Do("measure the headings", [] {
+          const RECTL client = ReadWindowTree(MainWindowDef.hwndClient).screenRect;
+          const HWND heading = FindVisibleWindowWithText("Upcoming events:");
+          ASSERT_NE(heading, 0u);
+          for (const HWND shown : {heading, MainControl(MAIN_DATE_HEADING), MainControl(MAIN_MESSAGE_HEADING)}) {
+            const WindowInfo info = ReadWindowTree(shown);
+            EXPECT_TRUE(Contains(client, info.screenRect)) << info.text;
+          }
+        })
+        .Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON)));
+  });
+  EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(MainWindowTest, TheMainWindowIsInTheSwitchListUnderTheLongName) {

@@ -4,10 +4,11 @@
 Writes a data file with one event due today that asks for the reminder tune and one that is not due,
 runs the real program in start-up mode with the sdl screen, SDL's "disk" audio driver (which writes
 the samples it is given to play into a file) and PM_TREE_FILE, and checks: the main window shows the
-due event's line in list 3001 (read from the window tree) and no other; the animated button changes
-its image between two screenshots; a click on it (xdotool) ends the program with exit code 0; the
-audio device was given the seven tones of the reminder tune, in order, each of its pitch and length. The screenshot of the main window and the two of the button are
-kept as PREFIX-main-window.png, PREFIX-animation-1.png and PREFIX-animation-2.png. Exit 77 (a skip)
+due event's line in list 3001 (read from the window tree) and no other; the heading "Upcoming events:"
+lies inside the client and shows dark text; the animated button changes its image between two
+screenshots; a click on it (xdotool) ends the program with exit code 0; the audio device was given
+the seven tones of the reminder tune, in order, each of its pitch and length. The screenshot of the
+main window and the two of the button are kept as PREFIX-main-window.png, PREFIX-animation-1.png and PREFIX-animation-2.png. Exit 77 (a skip)
 only when Xvfb cannot start.
 
 Usage: kestrova2_e2e.py KESTROVA2 X_SCREENSHOT PREFIX
@@ -25,6 +26,8 @@ from png_image import PngImage
 from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
 
 MAIN_DUE_LIST, MAIN_ANIMATED_BUTTON = 3001, 3004
+FID_CLIENT = 0x8008
+HEADING = "Upcoming events:"
 LIST_BACKGROUND = "000000"
 # The reminder tune: frequency in Hz and length in ms of each tone.
 REMINDER_TUNE = [(400, 100), (500, 100), (600, 100), (700, 100), (800, 100), (600, 100), (800, 1000)]
@@ -34,6 +37,15 @@ AUDIO_RATE = 48000  # the disk driver's signed 16-bit mono samples per second
 def light(pixel):
     """The list's white text, smoothed at its edges."""
     return all(int(pixel[i:i + 2], 16) >= 0xC0 for i in (0, 2, 4))
+
+
+def dark(pixel):
+    """The heading's black text, smoothed at its edges."""
+    return all(int(pixel[i:i + 2], 16) <= 0x40 for i in (0, 2, 4))
+
+
+def inside(inner, outer):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
 
 
 def event_record(month, day, year, lead_days, sound, text):
@@ -80,6 +92,9 @@ class Program:
     def control(self, control_id, class_name):
         return next((w for w in self.windows() if w["visible"] and w["id"] == control_id and w["class"] == class_name),
                     None)
+
+    def window_with_text(self, text):
+        return next((w for w in self.windows() if w["visible"] and w["text"] == text), None)
 
 
 def x_rect(window):
@@ -146,6 +161,15 @@ def run(program, screenshot_tool, prefix, work):
         if sum(map(light, first_row)) < 50 or first_row.count(LIST_BACKGROUND) < len(first_row) // 2:
             raise Failure(f"{prefix}-main-window.png: the list's first row shows no white text on black")
         print(f"e2e: {prefix}-main-window.png shows the line on the list's black")
+
+        # The heading lies inside the client, below the menu, and shows its text.
+        heading = x_rect(kestrova.window_with_text(HEADING))
+        client = x_rect(kestrova.control(FID_CLIENT, "Frame1"))
+        if not inside(heading, client):
+            raise Failure(f"the heading {HEADING!r} at {heading} is not inside the client at {client}")
+        if sum(map(dark, region(image, heading))) < 30:
+            raise Failure(f"{prefix}-main-window.png: the heading {HEADING!r} shows no dark text")
+        print(f"e2e: {prefix}-main-window.png shows the heading inside the client")
 
         button_rect = x_rect(button)
         before = region(screenshot(screenshot_tool, f"{prefix}-animation-1.png"), button_rect)
