@@ -1,39 +1,62 @@
-// The picture button's drawing. For now WM_PAINT fills the window with the dialog background and the
-// parts drawn outside WM_PAINT draw nothing of their own; the full paint sequence lives here.
+// WM_PAINT: everything but the text and the focus indicator is composed in an off-screen bitmap of
+// the window's size (background, emphasis line and border, 3-D edge, text area, image) and copied
+// to the window in one block transfer; the text and the focus indicator follow on the window.
+#include "picbutton_internal.h"
 #include "picbutton_paint.h"
-
-#include "pm_controls.h"
+#include "picbutton_paint_parts.h"
 #include "pm_gpi.h"
-#include "pm_win.h"
 
-void PicButtonChooseLook(PicButtonData* data) {
-  const bool checked = (data->type == PBS_CHECKBOX || data->type == PBS_RADIOBUTTON) && data->checkState != 0;
-  const bool pressed = checked || (data->buttonState & PBST_DOWN);
-  data->effectiveEdge = static_cast<SHORT>(pressed ? -data->edgeWidth : data->edgeWidth);
-  data->rcImageNow = pressed ? data->rcImagePressed : data->rcImage;
-  data->rcTextNow = pressed ? data->rcTextPressed : data->rcText;
+namespace {
+
+void FillBox(HPS hps, const RECTL& rect, ULONG colour) {
+  const POINTL from{rect.xLeft, rect.yBottom}, to{rect.xRight - 1, rect.yTop - 1};
+  GpiSetColor(hps, static_cast<LONG>(colour));
+  GpiMove(hps, &from);
+  GpiBox(hps, DRO_FILL, &to, 0, 0);
 }
 
-void PicButtonPaint(HWND, HPS hps, PicButtonData* data) {
-  WinFillRect(hps, &data->rcWindow, SYSCLR_DIALOGBACKGROUND);
+void Compose(HWND hwnd, HPS hps, PicButtonData* data, ULONG style, bool disabled) {
+  GpiSetBackMix(hps, BM_OVERPAINT);
+  FillBox(hps, data->rcWindow, data->colours[PICBUTTON_COLOUR_BACKGROUND]);
+  PicButtonSetEnabledLook(hps, disabled);
+  PicButtonDrawFrame(hwnd, hps, data);
+  if (data->edgeWidth != 0) {
+    PicButtonSetEnabledLook(hps, disabled);
+    GpiSetLineWidth(hps, LINEWIDTH_DEFAULT);
+    if (!PicButtonOfferPart(hwnd, hps, &data->rcEdge, PBDI_EDGE, data)) PicButtonDrawEdge(hps, data);
+  }
+  if ((style & (PBS_IMAGEBESIDETEXT | PBS_FRAMEDIMAGE)) &&
+      !PicButtonOfferPart(hwnd, hps, &data->rcContent, PBDI_TEXTAREA, data)) {
+    const int area = (style & PBS_FRAMEDIMAGE) ? PICBUTTON_COLOUR_BACKGROUND : PICBUTTON_COLOUR_FACE;
+    FillBox(hps, data->rcContent, data->colours[area]);
+  }
+  if (!PicButtonOfferPart(hwnd, hps, &data->rcImageNow, PBDI_IMAGE, data))
+    PicButtonDrawImage(hwnd, hps, data, disabled && !(style & PBS_DISABLEDIMAGE));
 }
 
-void PicButtonDrawFrame(HWND, HPS, PicButtonData*) {}
-void PicButtonDrawImage(HWND, HPS, PicButtonData*, BOOL) {}
-void PicButtonDrawText(HWND, HPS, PicButtonData*) {}
-void PicButtonDrawFocus(HWND, HPS, PicButtonData*) {}
+}  // namespace
 
-BOOL PicButtonOfferPart(HWND hwnd, HPS hps, const RECTL* rect, ULONG part, PicButtonData* data) {
-  if (!(WinQueryWindowULong(hwnd, QWL_STYLE) & PBS_OWNERDRAW)) return FALSE;
-  OWNERITEM item{};
-  item.hwnd = hwnd;
-  item.hps = hps;
-  item.fsState = static_cast<ULONG>(data->currentImage);
-  item.fsAttribute = (data->buttonState & (PBST_UP | PBST_PRESS)) ? 1 : 0;
-  item.rclItem = *rect;
-  item.idItem = static_cast<LONG>(part);
-  const HWND owner = WinQueryWindow(hwnd, QW_OWNER);
-  return LONGFROMMR(WinSendMsg(owner, WM_DRAWITEM, MPFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID)), MPFROMP(&item)))
-             ? TRUE
-             : FALSE;
+void PicButtonPaint(HWND hwnd, HPS hps, PicButtonData* data) {
+  PicButtonSurface surface;
+  if (!PicButtonMakeSurface(hwnd, data->rcWindow, &surface)) return;
+  const ULONG style = PicButtonStyle(hwnd);
+  const bool disabled = PicButtonIsDisabled(hwnd);
+  const LONG savedWindow = GpiSavePS(hps);
+  const LONG savedSurface = GpiSavePS(surface.ps);
+  GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+  GpiCreateLogColorTable(surface.ps, 0, LCOLF_RGB, 0, 0, nullptr);
+
+  Compose(hwnd, surface.ps, data, style, disabled);
+  PicButtonCopySurface(hps, surface, data->rcWindow);
+
+  if (PicButtonHasText(data)) {
+    GpiSetLineType(hps, LINETYPE_SOLID);
+    GpiSetLineWidth(hps, LINEWIDTH_NORMAL);
+    if (!PicButtonOfferPart(hwnd, hps, &data->rcTextNow, PBDI_TEXT, data)) PicButtonDrawText(hwnd, hps, data);
+  }
+  PicButtonDrawFocus(hwnd, hps, data);
+
+  GpiRestorePS(hps, savedWindow);
+  GpiRestorePS(surface.ps, savedSurface);
+  PicButtonDisposeSurface(&surface);
 }

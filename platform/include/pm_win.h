@@ -447,6 +447,9 @@ HMQ WinCreateMsgQueue(HAB hab, LONG cmsg);
 BOOL WinDestroyMsgQueue(HMQ hmq);
 ERRORID WinGetLastError(HAB hab);
 BOOL WinCancelShutdown(HMQ hmq, BOOL fCancelAlways);
+// The anchor block of the thread that created the window (the desktop's: the caller's); 0 for an
+// invalid window.
+HAB WinQueryAnchorBlock(HWND hwnd);
 
 // ---- Classes --------------------------------------------------------------------------------
 BOOL WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, ULONG cbWindowData);

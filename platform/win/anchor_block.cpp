@@ -65,6 +65,13 @@ BOOL WinCancelShutdown(HMQ hmq, BOOL) {
   return TRUE;
 }
 
+// One thread: every window belongs to its anchor block.
+HAB WinQueryAnchorBlock(HWND hwnd) {
+  PlatformState* state = Current();
+  if (!state || !state->anchorBlock || !Require(hwnd)) return 0;
+  return state->anchorBlock;
+}
+
 BOOL WinQueryWindowProcess(HWND hwnd, PPID ppid, PTID ptid) {
   if (!Require(hwnd)) return FALSE;
   if (ppid) *ppid = static_cast<PID>(getpid());

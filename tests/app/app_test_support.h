@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,29 +26,26 @@ class FixedToday {
   FixedToday& operator=(const FixedToday&) = delete;
 };
 
-// Runs each test in a fresh, empty current directory, removed afterwards.
-class ScratchDirectoryTest : public testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
+// A fresh, empty current directory for as long as it lives; the previous one is restored and the
+// directory removed afterwards.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() : previous_(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    if (mkdtemp(pattern.data()) == nullptr) {
+      ADD_FAILURE() << "no scratch directory: " << pattern;
+      return;
+    }
     directory_ = pattern;
     std::filesystem::current_path(directory_);
   }
-  void TearDown() override {
+  ~ScratchDirectory() {
     std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
+    if (!directory_.empty()) std::filesystem::remove_all(directory_);
   }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-  static void WriteBytes(const std::string& name, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  static std::vector<unsigned char> ReadBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   // Names in the directory, sorted: shows stray files left behind.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
@@ -57,10 +56,31 @@ class ScratchDirectoryTest : public testing::Test {
     return names;
   }
 
-  std::filesystem::path directory_;
-
  private:
   std::filesystem::path previous_;
+  std::filesystem::path directory_;
+};
+
+inline void WriteBytes(const std::string& name, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<unsigned char> ReadBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs each test in a fresh, empty current directory, removed afterwards.
+class ScratchDirectoryTest : public testing::Test {
+ protected:
+  void SetUp() override { scratch_.emplace(); }
+  void TearDown() override { scratch_.reset(); }
+
+  std::vector<std::string> Entries() const { return scratch_->Entries(); }
+
+ private:
+  std::optional<ScratchDirectory> scratch_;
 };
 
 inline EventRecord MakeEvent(int16_t month, int16_t day, int16_t year, int16_t leadDays,
@@ -82,6 +102,16 @@ inline EventRecord MakeEvent(int16_t month, int16_t day, int16_t year, int16_t l
 inline std::vector<unsigned char> Encoded(const EventRecord& record) {
   std::vector<unsigned char> bytes(EVENT_RECORD_SIZE);
   EncodeEventRecord(record, bytes.data());
+  return bytes;
+}
+
+// The records' encoded bytes, one after the other, as the data file holds them.
+inline std::vector<unsigned char> Encoded(const std::vector<EventRecord>& records) {
+  std::vector<unsigned char> bytes;
+  for (const EventRecord& record : records) {
+    const auto one = Encoded(record);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
   return bytes;
 }
 

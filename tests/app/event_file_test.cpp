@@ -30,15 +30,6 @@ std::vector<EventRecord> ReadAll(const char* name, bool positionAtStart = false)
   return records;
 }
 
-std::vector<unsigned char> Concatenated(const std::vector<EventRecord>& records) {
-  std::vector<unsigned char> bytes;
-  for (const EventRecord& record : records) {
-    const auto one = Encoded(record);
-    bytes.insert(bytes.end(), one.begin(), one.end());
-  }
-  return bytes;
-}
-
 using EventFileTest = ScratchDirectoryTest;
 
 TEST_F(EventFileTest, MissingAndEmptyFilesHaveNoEvents) {
@@ -69,7 +60,7 @@ TEST_F(EventFileTest, WrittenRecordsReadBackInOrder) {
                                            MakeEvent(12, 31, 26, 0, "second", 2),
                                            MakeEvent(3, 15, -1, 99, "third", 0)};
   ASSERT_EQ(WriteEvents(events), 0);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Concatenated(events));
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded(events));
   const auto back = ReadAll(DUE_LIST_FILE_NAME);
   ASSERT_EQ(back.size(), 3u);
   for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(Encoded(back[i]), Encoded(events[i]));
@@ -84,7 +75,7 @@ TEST_F(EventFileTest, SavingAnEmptyListLeavesAnEmptyFile) {
 
 TEST_F(EventFileTest, EverySpellingReachesTheOneFile) {
   const std::vector<EventRecord> events = {MakeEvent(5, 5, 0, 1, "upper")};
-  WriteBytes("KESTROV2.DAT", Concatenated(events));
+  WriteBytes("KESTROV2.DAT", Encoded(events));
   EXPECT_EQ(ReadAll(DUE_LIST_FILE_NAME).size(), 1u);
   EXPECT_EQ(ReadAll(DATA_FILE_NAME, true).size(), 1u);
 
@@ -117,7 +108,7 @@ TEST_F(EventFileTest, ALinkedDataFileHasItsTargetReplaced) {
   const std::vector<EventRecord> saved = {MakeEvent(2, 2, 0, 0, "new")};
   ASSERT_EQ(WriteEvents(saved), 0);
   EXPECT_TRUE(fs::is_symlink(DATA_FILE_NAME));
-  EXPECT_EQ(ReadBytes("store/events.bin"), Concatenated(saved));
+  EXPECT_EQ(ReadBytes("store/events.bin"), Encoded(saved));
   EXPECT_EQ(fs::directory_iterator("store")->path().filename(), "events.bin");
 }
 
@@ -210,11 +201,11 @@ TEST_F(EventFileTest, AFailureAtAnyStepReportsItsErrnoAndKeepsTheOldFile) {
   std::vector<EventRecord> many(500, MakeEvent(3, 3, 0, 0, "replacement"));
   SetFileOperations(&faultyOperations);
   for (const auto& c : cases) {
-    WriteBytes(DATA_FILE_NAME, Concatenated(old));
+    WriteBytes(DATA_FILE_NAME, Encoded(old));
     failingStep = c.step;
     failingErrno = c.error;
     EXPECT_EQ(WriteEvents(many), c.error) << c.name;
-    EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Concatenated(old)) << c.name;
+    EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded(old)) << c.name;
     EXPECT_EQ(Entries(), std::vector<std::string>{"Kestrov2.Dat"}) << c.name << ": new file left behind";
   }
   failingStep = FailingStep::None;
