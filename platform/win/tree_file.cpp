@@ -4,6 +4,7 @@
 //
 // {"focus":H,"windows":[{"hwnd":H,"class":"...","id":N,"text":"...","style":N,
 //   "rect":[xLeft,yBottom,xRight,yTop],"screen":[...],"visible":B,"enabled":B,"focus":B,
+//   "items":["...",...],"selected":[N,...],   -- list boxes only: item texts in order, selected indexes
 //   "children":[...]}]}   -- the desktop's children, topmost first; rect in the parent, screen on the screen.
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "pm_controls.h"
 #include "pm_win.h"
 #include "screen/sdl_codepage.h"
 #include "win/platform_state.h"
@@ -50,6 +52,42 @@ std::string TextOf(HWND hwnd) {
   return text;
 }
 
+// A list box (or a combination box, which hands list messages to its list) answers a length query for
+// an item that cannot exist with LIT_ERROR; every other window answers 0.
+bool IsListBox(HWND hwnd) {
+  return SHORT1FROMMR(WinSendMsg(hwnd, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(LIT_NONE), MPVOID)) ==
+         static_cast<USHORT>(LIT_ERROR);
+}
+
+std::string ItemText(HWND list, SHORT index) {
+  const auto length = static_cast<LONG>(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(index), MPVOID)));
+  if (length <= 0) return {};
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  const auto copied = static_cast<LONG>(LONGFROMMR(
+      WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, static_cast<USHORT>(text.size())), MPFROMP(text.data()))));
+  text.resize(static_cast<size_t>(std::clamp<LONG>(copied, 0, length)));
+  return text;
+}
+
+void AppendListItems(std::string& out, HWND list) {
+  const auto count = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, MPVOID, MPVOID)));
+  out += ",\"items\":[";
+  for (SHORT index = 0; index < count; ++index) {
+    if (index > 0) out += ',';
+    AppendString(out, ItemText(list, index));
+  }
+  out += "],\"selected\":[";
+  // Each query answers the next selected index after the one given, LIT_NONE after the last.
+  for (SHORT previous = LIT_FIRST;;) {
+    const auto next = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(previous), MPVOID)));
+    if (next <= previous) break;
+    if (previous != LIT_FIRST) out += ',';
+    out += std::to_string(next);
+    previous = next;
+  }
+  out += ']';
+}
+
 void AppendChildren(std::string& out, HWND parent, HWND focus);
 
 void AppendWindow(std::string& out, HWND hwnd, HWND focus) {
@@ -71,6 +109,7 @@ void AppendWindow(std::string& out, HWND hwnd, HWND focus) {
   out += std::string(",\"visible\":") + (WinIsWindowVisible(hwnd) ? "true" : "false");
   out += std::string(",\"enabled\":") + (WinIsWindowEnabled(hwnd) ? "true" : "false");
   out += std::string(",\"focus\":") + (hwnd == focus ? "true" : "false");
+  if (IsListBox(hwnd)) AppendListItems(out, hwnd);
   out += ",\"children\":";
   AppendChildren(out, hwnd, focus);
   out += '}';
