@@ -224,7 +224,7 @@ TEST_F(EventFileTest, AnOwnerThatCannotBeKeptIsNoFailure) {
   EXPECT_EQ(WriteEvents(saved), 0);
   failingStep = FailingStep::None;
   SetFileOperations(nullptr);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Concatenated(saved));
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded(saved));
   struct stat info {};
   ASSERT_EQ(stat(DATA_FILE_NAME, &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
