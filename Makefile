@@ -5,8 +5,9 @@ FUZZ_BUILD ?= build-fuzz
 ARGS       ?=
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
-.PHONY: all deps run test test-fast test-asan bench fuzz clean
+.PHONY: all deps run test test-fast test-asan bench fuzz install clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -24,10 +25,12 @@ $(FUZZ_BUILD)/build.ninja:
 deps:
 	@bash scripts/install-deps.sh
 
-# Builds only the program, not the tests and benchmarks.
+# Builds only the program and its sample-data tool, not the tests and benchmarks, and runs the
+# program in $(BUILD)/run, whose Kestrov2.Dat is written afresh for today's date each time.
 run: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target kestrova2
-	./$(BUILD)/kestrova2 $(ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kestrova2 kestrova-sample-data
+	./$(BUILD)/kestrova-sample-data $(BUILD)/run
+	cd $(BUILD)/run && ../kestrova2 $(ARGS)
 
 # Every test, in the normal build and again under AddressSanitizer + UndefinedBehaviorSanitizer.
 test: deps
@@ -42,8 +45,15 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The program, its launcher, manual page and desktop entries under PREFIX (DESTDIR stages them);
+# docs/install.md says what goes where.
+install: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target kestrova2
+	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
 bench: deps all
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b" --benchmark_format=console || exit 1; done
+	@echo "== bench/animation_cpu.py"; python3 bench/animation_cpu.py $(BUILD)/kestrova2 $(BUILD)/kestrova-sample-data
 
 # Runs every fuzz target for FUZZ_SECONDS each (corpora under build-fuzz/corpus/), with the options in
 # fuzz/<target>.options when there is one.

@@ -134,7 +134,8 @@ void BM_ResortList(benchmark::State& state) {
     state.ResumeTiming();
     WinSendMsg(ConfigureWindowDef.hwndFrame, WM_COMMAND, MPFROMSHORT(CONFIGURE_RESORT), MPVOID);
   }
-  if (ListCount(CONFIGURE_EVENT_LIST) != CONFIGURE_LIST_CAPACITY || ListCount(CONFIGURE_SORT_LIST) != CONFIGURE_LIST_CAPACITY)
+  if (ListCount(CONFIGURE_EVENT_LIST) != CONFIGURE_LIST_CAPACITY ||
+      ListCount(CONFIGURE_SORT_LIST) != CONFIGURE_LIST_CAPACITY)
     state.SkipWithError("the lists lost items");
   state.counters["items"] = ListCount(CONFIGURE_EVENT_LIST);
   GuiDestroyWindow(&ConfigureWindowDef);

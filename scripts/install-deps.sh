@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xdotool libx11-dev libxtst-dev python3 jwm
+  desktop-file-utils groff-base
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -13,8 +13,9 @@ struct EventFieldControl {
 };
 
 constexpr EventFieldControl kFieldControls[] = {
-    {CONFIGURE_LEAD_DAYS, EventField::LeadDays}, {CONFIGURE_DAY, EventField::Day},   {CONFIGURE_MONTH, EventField::Month},
-    {CONFIGURE_YEAR, EventField::Year},          {CONFIGURE_TEXT, EventField::Text},
+    {CONFIGURE_LEAD_DAYS, EventField::LeadDays}, {CONFIGURE_DAY, EventField::Day},
+    {CONFIGURE_MONTH, EventField::Month},        {CONFIGURE_YEAR, EventField::Year},
+    {CONFIGURE_TEXT, EventField::Text},
 };
 
 GuiControl EntryField(ULONG id) { return ConfigureControl(id, "Entry Field"); }

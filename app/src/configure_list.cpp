@@ -19,8 +19,10 @@ EventRecord* ListItemRecord(const GuiControl& list, int16_t index) {
   return reinterpret_cast<EventRecord*>(GuiListGetHandle(&list, index));
 }
 
+bool ListIsFull(const GuiControl& list) { return ListItemCount(list) >= CONFIGURE_LIST_CAPACITY; }
+
 int16_t InsertRecordItem(const GuiControl& list, int16_t position, const GuiString* line, EventRecord* copy) {
-  if (ListItemCount(list) >= CONFIGURE_LIST_CAPACITY) return LIT_ERROR;
+  if (ListIsFull(list)) return LIT_ERROR;
   const int16_t index = GuiListInsert(&list, position, line);
   if (index >= 0) GuiListSetHandle(&list, index, reinterpret_cast<uintptr_t>(copy));
   return index;

@@ -12,6 +12,7 @@
 #include "gui_window_def.h"
 
 int16_t ListItemCount(const GuiControl& list);
+bool ListIsFull(const GuiControl& list);
 // The record attached to an item; null for an index without one.
 EventRecord* ListItemRecord(const GuiControl& list, int16_t index);
 

@@ -25,16 +25,14 @@ void PlaceHeadingsAboveList() {
 void LoadConfigureList() {
   CentreWindow(&ConfigureWindowDef);
   const GuiControl list = EventList();
-  int32_t listed = 0;
   ReadEvents(DATA_FILE_NAME, true, [&](const EventRecord& record) {
-    if (listed == CONFIGURE_LIST_CAPACITY) {
+    if (ListIsFull(list)) {
       KeepUnlistedEvent(record);
       return;
     }
     GuiString line;
     FormatConfigureLine(&line, record);
-    if (InsertEventItem(list, LIT_SORTDESCENDING, &line, record) >= 0) ++listed;
-    else KeepUnlistedEvent(record);
+    if (InsertEventItem(list, LIT_SORTDESCENDING, &line, record) < 0) KeepUnlistedEvent(record);
     GuiStrDestroy(&line, GUI_DESTROY_TEXT);
   });
   PlaceHeadingsAboveList();

@@ -1,24 +1,17 @@
-// The main window's procedure and its list of due events.
+// The main window's procedure: its menu commands, notifications, painting and keys.
 #include "main_window.h"
 
 #include "about_dialog.h"
-#include "centre_window.h"
 #include "configure_dialog.h"
-#include "due_events.h"
 #include "gui_application.h"
 #include "gui_color.h"
-#include "gui_control.h"
 #include "gui_dialog_keys.h"
 #include "gui_dispatch.h"
-#include "gui_list.h"
 #include "gui_messages.h"
 #include "gui_picbutton.h"
 #include "gui_window.h"
-#include "gui_window_ops.h"
 #include "kestrov2_ids.h"
 #include "pm_controls.h"
-#include "reminder_tune.h"
-#include "startup_mode.h"
 
 GuiWindowDef MainWindowDef;
 

@@ -7,62 +7,33 @@
 
 namespace {
 
-// PBS_FRAMEDIMAGE: the edge (with the border's width of margin) shrinks to frame slot 0's image,
-// placed by its alignment; the content keeps the rest beside it.
-void FrameImage(PicButtonData* data, LONG e, LONG b) {
+// Shrinks `box` to slot 0's image with `margin` pels round it, placed by the slot's alignment (right
+// before centred horizontally, centred before bottom vertically); the content keeps what lies beside
+// it, a gap away. With PBS_FRAMEDIMAGE the box is the edge (the margin: edge and border widths), with
+// PBS_IMAGEBESIDETEXT the image rectangle inside the well (no margin).
+void PlaceImage(PicButtonData* data, RECTL* box, LONG margin) {
   const PicButtonImage& slot = data->images[0];
-  const LONG w0 = slot.cx, h0 = slot.cy;
-  const LONG width = w0 + 2 * e + 2 * b, height = h0 + 2 * e + 2 * b;
-  RECTL& edge = data->rcEdge;
+  const LONG width = slot.cx + 2 * margin, height = slot.cy + 2 * margin;
   RECTL& content = data->rcContent;
   if (slot.flags & PBI_RIGHT) {
-    edge.xLeft = edge.xRight - width;
-    content.xRight = edge.xLeft - data->gap.x;
+    box->xLeft = box->xRight - width;
+    content.xRight = box->xLeft - data->gap.x;
   } else if (slot.flags & PBI_HCENTER) {
-    edge.xLeft = (edge.xLeft + edge.xRight - w0) / 2 - e - b;
-    edge.xRight = edge.xLeft + width;
+    box->xLeft = (box->xLeft + box->xRight - slot.cx) / 2 - margin;
+    box->xRight = box->xLeft + width;
   } else {
-    edge.xRight = edge.xLeft + width;
-    content.xLeft = edge.xRight + data->gap.x;
+    box->xRight = box->xLeft + width;
+    content.xLeft = box->xRight + data->gap.x;
   }
   if (slot.flags & PBI_VCENTER) {
-    edge.yBottom = (edge.yBottom + edge.yTop - h0) / 2 - e - b;
-    edge.yTop = edge.yBottom + height;
+    box->yBottom = (box->yBottom + box->yTop - slot.cy) / 2 - margin;
+    box->yTop = box->yBottom + height;
   } else if (slot.flags & PBI_BOTTOM) {
-    edge.yTop = edge.yBottom + height;
-    content.yBottom = edge.yTop + data->gap.y;
+    box->yTop = box->yBottom + height;
+    content.yBottom = box->yTop + data->gap.y;
   } else {
-    edge.yBottom = edge.yTop - height;
-    content.yTop = edge.yBottom - data->gap.y;
-  }
-}
-
-// PBS_IMAGEBESIDETEXT: the image keeps its own size inside the well, placed by slot 0's alignment;
-// the content keeps the rest beside it.
-void PlaceImageBesideText(PicButtonData* data) {
-  const PicButtonImage& slot = data->images[0];
-  const LONG w0 = slot.cx, h0 = slot.cy;
-  RECTL& image = data->rcImage;
-  RECTL& content = data->rcContent;
-  if (slot.flags & PBI_RIGHT) {
-    image.xLeft = image.xRight - w0;
-    content.xRight = image.xLeft - data->gap.x;
-  } else if (slot.flags & PBI_HCENTER) {
-    image.xLeft = (image.xLeft + image.xRight - w0) / 2;
-    image.xRight = image.xLeft + w0;
-  } else {
-    image.xRight = image.xLeft + w0;
-    content.xLeft = image.xRight + data->gap.x;
-  }
-  if (slot.flags & PBI_VCENTER) {
-    image.yBottom = (image.yBottom + image.yTop - h0) / 2;
-    image.yTop = image.yBottom + h0;
-  } else if (slot.flags & PBI_BOTTOM) {
-    image.yTop = image.yBottom + h0;
-    content.yBottom = image.yTop + data->gap.y;
-  } else {
-    image.yBottom = image.yTop - h0;
-    content.yTop = image.yBottom - data->gap.y;
+    box->yBottom = box->yTop - height;
+    content.yTop = box->yBottom - data->gap.y;
   }
 }
 
@@ -88,12 +59,12 @@ void PicButtonLayout(HWND hwnd, PicButtonData* data) {
   PicButtonInset(&data->rcEdge, b);
   data->rcContent = data->rcEdge;
   PicButtonInset(&data->rcContent, e);
-  if ((style & PBS_FRAMEDIMAGE) && hasImage) FrameImage(data, e, b);
+  if ((style & PBS_FRAMEDIMAGE) && hasImage) PlaceImage(data, &data->rcEdge, e + b);
 
   data->rcImageWell = data->rcEdge;
   PicButtonInset(&data->rcImageWell, e);
   data->rcImage = data->rcImageWell;
-  if ((style & PBS_IMAGEBESIDETEXT) && hasImage) PlaceImageBesideText(data);
+  if ((style & PBS_IMAGEBESIDETEXT) && hasImage) PlaceImage(data, &data->rcImage, 0);
 
   data->rcImagePressed = data->rcImageNow = data->rcImage;
   if (!(style & PBS_AUTOSIZE) && data->edgeWidth != 0) {

@@ -43,13 +43,10 @@ void ClampIntoContent(RECTL* text, const RECTL& content) {
 }
 
 // The pressed text lies one pel right of and below the text at rest, both inside the content:
-// where the text touches the content's right or bottom side, the text at rest gives way instead.
+// where the text at rest touches the content's right or bottom side it gives way first.
 void PressText(PicButtonData* data) {
   RECTL& text = data->rcText;
-  RECTL& pressed = data->rcTextPressed;
   const RECTL& content = data->rcContent;
-  pressed.xLeft += 1;
-  pressed.yTop -= 1;
   if (text.xRight == content.xRight) {
     text.xRight -= 1;
     if (content.xLeft < text.xLeft) text.xLeft -= 1;
@@ -58,8 +55,7 @@ void PressText(PicButtonData* data) {
     text.yBottom += 1;
     if (content.yTop > text.yTop) text.yTop += 1;
   }
-  if (content.xRight > pressed.xRight) pressed.xRight += 1;
-  if (content.yBottom < pressed.yBottom) pressed.yBottom -= 1;
+  data->rcTextPressed = RECTL{text.xLeft + 1, text.yBottom - 1, text.xRight + 1, text.yTop - 1};
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void PicButtonDrawFrame(HWND hwnd, HPS hps, PicButtonData* data) {
   if (PicButtonIsPushButton(data)) {
     PicButtonSetEnabledLook(hps, disabled);
     GpiSetColor(hps, static_cast<LONG>(data->colours[isDefault ? PICBUTTON_COLOUR_DEFAULT : PICBUTTON_COLOUR_BACKGROUND]));
-    if (!PicButtonOfferPart(hwnd, hps, &data->rcWindow, PBDI_EMPHASIS, data)) DrawRings(hps, data->rcWindow, 1, isDefault);
+    if (!PicButtonOfferPart(hwnd, hps, &data->rcWindow, PBDI_EMPHASIS, data)) DrawRings(hps, data->rcWindow, 1, !isDefault);
   }
   if (data->borderWidth != 0) {
     const LONG face = static_cast<LONG>(data->colours[PICBUTTON_COLOUR_FACE]);

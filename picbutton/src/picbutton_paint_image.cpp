@@ -78,7 +78,9 @@ void DrawBitmap(HPS hps, const PicButtonData* data, const PicButtonImage& slot, 
   const HBITMAP bitmap = GuiImageHandle(&slot.image);
   const ULONG flags = slot.drawFlags | (halftone ? DBM_HALFTONE : 0);
   const RECTL whole{0, 0, slot.cx, slot.cy};
-  auto draw = [&](POINTL at) { WinDrawBitmap(hps, bitmap, &whole, &at, 0, 0, flags); };
+  // Drawn at a point, DBM_STRETCH would make the platform read the point as a rectangle: a slot
+  // that asks to tile and to stretch tiles.
+  auto draw = [&](POINTL at) { WinDrawBitmap(hps, bitmap, &whole, &at, 0, 0, flags & ~DBM_STRETCH); };
   if (slot.flags & PBI_TILE)
     ForEachTile(data, slot, r, draw);
   else if (slot.flags & PBI_STRETCH)

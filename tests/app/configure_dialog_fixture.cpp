@@ -13,7 +13,7 @@ using pm::harness::Target;
 
 namespace {
 
-// A point of one of the dialog's controls, given from its upper left corner, found when the step runs.
+// A point of one of the dialog's controls, in the control's own coordinates, found when the step runs.
 Target InControl(ULONG id, std::function<POINTL(const SWP&)> at, std::string description) {
   return {std::move(description), [id, at]() -> std::optional<POINTL> {
             const HWND control = ConfigureDialogTest::Control(id);
@@ -45,10 +45,10 @@ void ConfigureDialogTest::TearDown() {
 
 int16_t ConfigureDialogTest::RunDialog() {
   int16_t result = -2;
-  driver().Run([&] { 
+  driver().Run([&] {
     GuiDefineWindow(&ConfigureWindowDef, WIN_CONFIGURE, "Dialog", ConfigureDialogProc, 0);
     result = GuiRunDialog(&ConfigureWindowDef, GuiDesktopDef());
-   });
+  });
   return result;
 }
 
@@ -57,8 +57,12 @@ ScriptDriver& ConfigureDialogTest::WaitForDialog() {
 }
 
 ScriptDriver& ConfigureDialogTest::ClickControl(ULONG id) {
-  return driver().Click(InControl(id, [](const SWP& swp) { return POINTL{swp.cx / 2, swp.cy / 2}; },
-                                  "the centre of control " + std::to_string(id)));
+  return driver().Click(InControl(
+      id,
+      [](const SWP& swp) {
+        return POINTL{swp.cx / 2, swp.cy / 2};
+      },
+      "the centre of control " + std::to_string(id)));
 }
 
 ScriptDriver& ConfigureDialogTest::ClickButton(const std::string& text) {
@@ -67,8 +71,12 @@ ScriptDriver& ConfigureDialogTest::ClickButton(const std::string& text) {
 
 ScriptDriver& ConfigureDialogTest::SelectRow(int row) {
   // The first row lies just below the list's top border.
-  driver().Click(InControl(CONFIGURE_EVENT_LIST, [](const SWP& swp) { return POINTL{swp.cx / 2, swp.cy - 6}; },
-                           "the event list's first row"));
+  driver().Click(InControl(
+      CONFIGURE_EVENT_LIST,
+      [](const SWP& swp) {
+        return POINTL{swp.cx / 2, swp.cy - 6};
+      },
+      "the event list's first row"));
   for (int i = 0; i < row; ++i) driver().Press(VK_DOWN);
   return driver();
 }
@@ -94,8 +102,8 @@ std::vector<std::string> ConfigureDialogTest::ListLines(ULONG id) {
 }
 
 int ConfigureDialogTest::SelectedRow() {
-  return static_cast<SHORT>(SHORT1FROMMR(
-      WinSendMsg(Control(CONFIGURE_EVENT_LIST), LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
+  return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(Control(CONFIGURE_EVENT_LIST), LM_QUERYSELECTION,
+                                                    MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
 }
 
 std::string ConfigureDialogTest::ControlText(ULONG id) {
@@ -110,13 +118,17 @@ int ConfigureDialogTest::CheckState() {
   return static_cast<int>(SHORT1FROMMR(WinSendMsg(Control(CONFIGURE_SOUND), BM_QUERYCHECK, MPVOID, MPVOID)));
 }
 
-std::string ConfigureDialogTest::BoxText(const std::string& caption) {
+ShownBox ConfigureDialogTest::Box(const std::string& caption) {
   HWND box = pm::harness::FindVisibleWindowWithText(caption);
   while (box && WinQueryWindow(box, QW_PARENT) != WinQueryDesktopWindow(0, 0)) box = WinQueryWindow(box, QW_PARENT);
-  if (!box) return "";
-  for (const pm::harness::WindowInfo& child : pm::harness::ReadWindowTree(box).children)
-    if (child.className == "#5" && (child.style & 0x7F) == SS_TEXT) return child.text;
-  return "";
+  ShownBox shown;
+  if (!box) return shown;
+  const pm::harness::WindowInfo tree = pm::harness::ReadWindowTree(box);
+  shown.id = tree.id;
+  shown.owner = WinQueryWindow(box, QW_OWNER);
+  for (const pm::harness::WindowInfo& child : tree.children)
+    if (child.className == "#5" && (child.style & 0x7F) == SS_TEXT) shown.text = child.text;
+  return shown;
 }
 
 std::string ConfigureLine(const std::string& date, const std::string& text) {

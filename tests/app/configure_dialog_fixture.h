@@ -15,6 +15,12 @@ namespace kestrova::test {
 
 inline constexpr const char* CONFIGURE_CAPTION = "Configure Kestrova/2";
 
+struct ShownBox {
+  std::string text;
+  USHORT id = 0;
+  HWND owner = 0;
+};
+
 class ConfigureDialogTest : public pm::harness::BarePlatformTest {
  protected:
   void SetUp() override;
@@ -35,7 +41,6 @@ class ConfigureDialogTest : public pm::harness::BarePlatformTest {
   // Clicks into an entry field, selects all its text and types `text` over it.
   pm::harness::ScriptDriver& TypeInto(ULONG id, const std::string& text);
 
-
  public:
   // ---- Reading, while the dialog is up ----
   static HWND Control(ULONG id);
@@ -44,11 +49,10 @@ class ConfigureDialogTest : public pm::harness::BarePlatformTest {
   static std::string ControlText(ULONG id);
   static bool Enabled(ULONG id);
   static int CheckState();
-  // The text of the message box captioned `caption` that is up now; empty when there is none.
-  static std::string BoxText(const std::string& caption);
+  // The message box captioned `caption` that is up now; empty when there is none.
+  static ShownBox Box(const std::string& caption);
 
   static GuiApplication& app() { return *GuiApp(); }
-
 
  private:
   std::optional<ScratchDirectory> scratch_;

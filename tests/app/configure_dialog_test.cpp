@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
 #include "configure_dialog_fixture.h"
+#include "event_file.h"
 #include "file_operations.h"
 #include "gui_window.h"
 #include "main_window.h"
-#include "event_file.h"
 #include "pm.h"
 
 namespace kestrova::test {
@@ -30,15 +30,16 @@ TEST_F(ConfigureDialogTest, ListsEveryEventInDescendingOrderWithNothingSelectedA
   WriteBytes(DATA_FILE_NAME, bytes);
   WaitForDialog()
       .Do("the loaded dialog",
-             [] {
-               EXPECT_THAT(ListLines(), ElementsAre(ConfigureLine("27/04/30", "Taxes"),
-                                                    ConfigureLine("26/12/05", "Birthday"),
-                                                    ConfigureLine("26/03/14", "Dentist")));
-               EXPECT_EQ(SelectedRow(), LIT_NONE);
-               for (ULONG id : {CONFIGURE_LEAD_DAYS, CONFIGURE_SOUND, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR, CONFIGURE_TEXT, CONFIGURE_DELETE})
-                 EXPECT_FALSE(Enabled(id)) << id;
-               EXPECT_EQ(ControlText(CONFIGURE_TEXT), "");
-             })
+          [] {
+            EXPECT_THAT(ListLines(),
+                        ElementsAre(ConfigureLine("27/04/30", "Taxes"), ConfigureLine("26/12/05", "Birthday"),
+                                    ConfigureLine("26/03/14", "Dentist")));
+            EXPECT_EQ(SelectedRow(), LIT_NONE);
+            for (ULONG id : {CONFIGURE_LEAD_DAYS, CONFIGURE_SOUND, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR,
+                             CONFIGURE_TEXT, CONFIGURE_DELETE})
+              EXPECT_FALSE(Enabled(id)) << id;
+            EXPECT_EQ(ControlText(CONFIGURE_TEXT), "");
+          })
       .Press(VK_ESC)
       .WaitForQueueIdle()
       .Do("Esc", [] { EXPECT_TRUE(WinIsWindowVisible(ConfigureWindowDef.hwndFrame)); });
@@ -51,19 +52,17 @@ TEST_F(ConfigureDialogTest, EachFieldEditTakesEffectWhenItsFieldLosesTheFocus) {
   WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes, kBirthday}));
   WaitForDialog();
   SelectRow(1);
-  driver()
-      .WaitForQueueIdle()
-      .Do("the selected event in the fields",
-          [] {
-            EXPECT_EQ(ControlText(CONFIGURE_LEAD_DAYS), "3");
-            EXPECT_EQ(ControlText(CONFIGURE_DAY), "5");
-            EXPECT_EQ(ControlText(CONFIGURE_MONTH), "12");
-            EXPECT_EQ(ControlText(CONFIGURE_YEAR), "0");
-            EXPECT_EQ(ControlText(CONFIGURE_TEXT), "Birthday" + std::string(72, ' '));  // cut to the field's 80
-            EXPECT_EQ(CheckState(), 1);
-            for (ULONG id : {CONFIGURE_LEAD_DAYS, CONFIGURE_SOUND, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR, CONFIGURE_TEXT, CONFIGURE_DELETE})
-              EXPECT_TRUE(Enabled(id)) << id;
-          });
+  driver().WaitForQueueIdle().Do("the selected event in the fields", [] {
+    EXPECT_EQ(ControlText(CONFIGURE_LEAD_DAYS), "3");
+    EXPECT_EQ(ControlText(CONFIGURE_DAY), "5");
+    EXPECT_EQ(ControlText(CONFIGURE_MONTH), "12");
+    EXPECT_EQ(ControlText(CONFIGURE_YEAR), "0");
+    EXPECT_EQ(ControlText(CONFIGURE_TEXT), "Birthday" + std::string(72, ' '));  // cut to the field's 80
+    EXPECT_EQ(CheckState(), 1);
+    for (ULONG id : {CONFIGURE_LEAD_DAYS, CONFIGURE_SOUND, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR,
+                     CONFIGURE_TEXT, CONFIGURE_DELETE})
+      EXPECT_TRUE(Enabled(id)) << id;
+  });
   TypeInto(CONFIGURE_MONTH, "1")
       .Do("month typed, focus still in the field",
           [] { EXPECT_EQ(ListLines()[1], ConfigureLine("26/12/05", "Birthday")); })
@@ -106,8 +105,8 @@ TEST_F(ConfigureDialogTest, AddedEventsGoToTheEndWithTheirDefaultsAndAreSavedThe
   ClickButton("Add").WaitForQueueIdle();
   ClickButton("Add").WaitForQueueIdle().Do("two new events", [] {
     const std::string added = ConfigureLine("00/00/00", "New Event - Unused Entry");
-    EXPECT_THAT(ListLines(), ElementsAre(ConfigureLine("27/04/30", "Taxes"), ConfigureLine("26/03/14", "Dentist"),
-                                         added, added));
+    EXPECT_THAT(ListLines(),
+                ElementsAre(ConfigureLine("27/04/30", "Taxes"), ConfigureLine("26/03/14", "Dentist"), added, added));
     EXPECT_EQ(SelectedRow(), 3);
     EXPECT_EQ(ControlText(CONFIGURE_LEAD_DAYS), "7");
     EXPECT_EQ(ControlText(CONFIGURE_YEAR), "0");
@@ -127,7 +126,12 @@ TEST_F(ConfigureDialogTest, DeleteAsksFirstAndOnlyYesDeletes) {
   ClickButton("Delete")
       .WaitForWindow("Delete Event")
       .Do("the question",
-          [] { EXPECT_EQ(BoxText("Delete Event"), "Please verify you wish to delete event."); })
+          [] {
+            const ShownBox box = Box("Delete Event");
+            EXPECT_EQ(box.text, "Please verify you wish to delete event.");
+            EXPECT_EQ(box.id, 2);
+            EXPECT_EQ(box.owner, ConfigureWindowDef.hwndFrame);
+          })
       .Press(VK_NEWLINE)  // No is the default button
       .WaitForQueueIdle()
       .Do("No keeps it", [] {
@@ -146,6 +150,18 @@ TEST_F(ConfigureDialogTest, DeleteAsksFirstAndOnlyYesDeletes) {
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kBirthday, kDentist}));
 }
 
+TEST_F(ConfigureDialogTest, SavingAnEmptiedListLeavesAnEmptyFile) {
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist}));
+  WaitForDialog();
+  SelectRow(0);
+  ClickButton("Delete").WaitForWindow("Delete Event");
+  ClickButton("~Yes").WaitForQueueIdle();
+  ClickButton("Save & Exit");
+  EXPECT_EQ(RunDialog(), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(DATA_FILE_NAME));
+  EXPECT_TRUE(ReadBytes(DATA_FILE_NAME).empty());
+}
+
 TEST_F(ConfigureDialogTest, ReSortRestoresTheDescendingOrderAndLeavesNothingSelected) {
   WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes, kBirthday}));
   WaitForDialog();
@@ -155,9 +171,9 @@ TEST_F(ConfigureDialogTest, ReSortRestoresTheDescendingOrderAndLeavesNothingSele
     EXPECT_EQ(ListLines()[2], ConfigureLine("30/03/14", "Dentist"));
   });
   ClickButton("Re-Sort List").WaitForQueueIdle().Do("sorted", [] {
-    const auto sorted = ElementsAre(ConfigureLine("30/03/14", "Dentist"), ConfigureLine("27/04/30", "Taxes"),
-                                    ConfigureLine("26/12/05", "Birthday"),
-                                    ConfigureLine("00/00/00", "New Event - Unused Entry"));
+    const auto sorted =
+        ElementsAre(ConfigureLine("30/03/14", "Dentist"), ConfigureLine("27/04/30", "Taxes"),
+                    ConfigureLine("26/12/05", "Birthday"), ConfigureLine("00/00/00", "New Event - Unused Entry"));
     EXPECT_THAT(ListLines(), sorted);
     EXPECT_THAT(ListLines(CONFIGURE_SORT_LIST), sorted);
     EXPECT_EQ(SelectedRow(), LIT_NONE);
@@ -170,7 +186,7 @@ TEST_F(ConfigureDialogTest, ReSortRestoresTheDescendingOrderAndLeavesNothingSele
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({MakeEvent(3, 14, 30, 7, "Dentist", 1), kTaxes, kBirthday,
-                                                  MakeEvent(0, 0, 0, 7, "New Event - Unused Entry", 1)}));
+                                                MakeEvent(0, 0, 0, 7, "New Event - Unused Entry", 1)}));
 }
 
 TEST_F(ConfigureDialogTest, AbortLeavesTheFileByteForByteEvenAfterDeletingEverything) {
@@ -205,12 +221,12 @@ TEST_F(ConfigureDialogTest, AFailedSaveKeepsTheDialogAndEveryEditForAnotherTry) 
   SelectRow(1);
   TypeInto(CONFIGURE_TEXT, "Root canal").Press(VK_TAB);
   driver().Do("the disk fails", [&] { SetFileOperations(&failing); });
-  ClickButton("Save & Exit")
-      .WaitForWindow("Kestrova/2 - File Error")
-      .Do("the file error box", [] {
-        EXPECT_EQ(BoxText("Kestrova/2 - File Error"),
-                  "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(EACCES));
-      });
+  ClickButton("Save & Exit").WaitForWindow("Kestrova/2 - File Error").Do("the file error box", [] {
+    const ShownBox box = Box("Kestrova/2 - File Error");
+    EXPECT_EQ(box.text, "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(EACCES));
+    EXPECT_EQ(box.id, 1);
+    EXPECT_EQ(box.owner, ConfigureWindowDef.hwndFrame);
+  });
   ClickButton("OK").WaitForQueueIdle().Do("the dialog stays with the edit", [&] {
     EXPECT_TRUE(WinIsWindowVisible(ConfigureWindowDef.hwndFrame));
     EXPECT_EQ(ListLines()[1], ConfigureLine("26/03/14", "Root canal"));
@@ -237,7 +253,8 @@ TEST_F(ConfigureDialogTest, AFileOfRandomBytesListsItsWholeRecordsAndSavesThemBa
   const auto recordsOf = [](const std::vector<unsigned char>& file) {
     std::vector<std::vector<unsigned char>> records;
     for (size_t at = 0; at + EVENT_RECORD_SIZE <= file.size(); at += EVENT_RECORD_SIZE)
-      records.emplace_back(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + EVENT_RECORD_SIZE));
+      records.emplace_back(file.begin() + static_cast<long>(at),
+                           file.begin() + static_cast<long>(at + EVENT_RECORD_SIZE));
     std::sort(records.begin(), records.end());
     return records;
   };
@@ -251,7 +268,7 @@ TEST_F(ConfigureDialogTest, ADirectoryOfTheFilesNameIsNoEventsAndCannotBeSavedOv
   WaitForDialog().Do("no events", [] { EXPECT_TRUE(ListLines().empty()); });
   ClickButton("Add").WaitForQueueIdle();
   ClickButton("Save & Exit").WaitForWindow("Kestrova/2 - File Error").Do("the file error box", [] {
-    EXPECT_EQ(BoxText("Kestrova/2 - File Error"),
+    EXPECT_EQ(Box("Kestrova/2 - File Error").text,
               "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(EISDIR));
   });
   ClickButton("OK").WaitForQueueIdle().Do("still up", [] { EXPECT_EQ(ListLines().size(), 1u); });

@@ -27,9 +27,9 @@ int16_t NumberIn(const EventRecord& record, EventField field) {
 
 TEST(EventFieldsTest, NumberFieldsStoreTheIntegerPartOfWhatWasTypedAndTouchNothingElse) {
   const NumberCase cases[] = {
-      {EventField::Month, "12", 12}, {EventField::Day, "", 0},      {EventField::Year, "-", 0},
-      {EventField::LeadDays, "ab", 0}, {EventField::Day, " 5", 5},  {EventField::LeadDays, "-5", -5},
-      {EventField::Month, "1.9", 1},  {EventField::Year, "-1.9", -1}, {EventField::Day, "7x", 7},
+      {EventField::Month, "12", 12},   {EventField::Day, "", 0},       {EventField::Year, "-", 0},
+      {EventField::LeadDays, "ab", 0}, {EventField::Day, " 5", 5},     {EventField::LeadDays, "-5", -5},
+      {EventField::Month, "1.9", 1},   {EventField::Year, "-1.9", -1}, {EventField::Day, "7x", 7},
       {EventField::Month, "13", 13},
   };
   for (const auto& c : cases) {

@@ -48,6 +48,8 @@ const LayoutCase kLayoutCases[] = {
      {1, 1, 99, 39}, {2, 2, 98, 38}, {3, 3, 97, 37}, {3, 3, 97, 37}, {4, 2, 98, 36}},
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
+
 class PicButtonLayoutCases : public PicButtonLayoutTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(PicButtonLayoutCases, RectanglesFollowTypeBorderEdgeAndImage) {
@@ -87,8 +89,9 @@ TEST_F(PicButtonLayoutTest, TheContentLiesBesideTheImageOrItsFrameAGapAway) {
   EXPECT_EQ(f.rcContent, (RECTL{38 + f.gap.x, 38 + f.gap.y, 97, 57}));
 }
 
-// The text's rectangle is the platform's extent of it in the content; pressed, it moves one pel
-// right and down, and where the text at rest touches the content's bottom it gives way upwards.
+// The text's rectangle is the platform's extent of it in the content; pressed, it lies one pel
+// right and down. Where the text at rest touches the content's bottom or right side (a text too wide
+// for it is cut to it) it gives way first, so both stay inside the content.
 TEST_F(PicButtonLayoutTest, TheTextIsMeasuredInTheContentAndPressedOnePelRightAndDown) {
   const std::vector<int16_t> block = Block(1, 1, 1);
   const HWND button = Create(WS_VISIBLE | PBS_TEXTCENTER | PBS_TEXTBOTTOM, &block, "~Quit", 68, 32);
@@ -101,9 +104,16 @@ TEST_F(PicButtonLayoutTest, TheTextIsMeasuredInTheContentAndPressedOnePelRightAn
   WinDrawText(hps, -1, "~Quit", &extent, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC | DT_CENTER | DT_BOTTOM);
   WinReleasePS(hps);
   ASSERT_GT(extent.xRight - extent.xLeft, 0);
-  EXPECT_EQ(d.rcTextPressed, (RECTL{extent.xLeft + 1, extent.yBottom, extent.xRight + 1, extent.yTop - 1}));
-  EXPECT_EQ(d.rcText, (RECTL{extent.xLeft, extent.yBottom + 1, extent.xRight, extent.yTop + 1}));
-  EXPECT_EQ(d.rcFocus, (RECTL{d.rcText.xLeft - 1, d.rcText.yBottom - 1, d.rcText.xRight, d.rcText.yTop}));
+  ASSERT_EQ(extent.yBottom, 3) << "at the content's bottom";
+  EXPECT_EQ(d.rcText, (RECTL{extent.xLeft, 4, extent.xRight, extent.yTop + 1}));
+  EXPECT_EQ(d.rcTextPressed, (RECTL{extent.xLeft + 1, 3, extent.xRight + 1, extent.yTop}));
+  EXPECT_EQ(d.rcFocus, (RECTL{d.rcText.xLeft - 1, 3, d.rcText.xRight, d.rcText.yTop}));
+
+  const HWND wide = Create(WS_VISIBLE | PBS_TEXTVCENTER, &block, "A text far too wide for it", 68, 32);
+  const PicButtonData& w = Data(wide);
+  EXPECT_EQ(w.rcText.xRight, 64) << "cut to the content, then given way";
+  EXPECT_EQ(w.rcText.xLeft, 3);
+  EXPECT_EQ(w.rcTextPressed, (RECTL{4, w.rcText.yBottom - 1, 65, w.rcText.yTop - 1}));
 
   WinEnableWindow(button, FALSE);
   PicButtonLayout(button, &Data(button));

@@ -9,13 +9,14 @@
 namespace kestrova::test {
 namespace {
 
-// A 24-bit bitmap of one colour, made on `hps`.
-HBITMAP SolidBitmap(HPS hps, LONG cx, LONG cy, LONG rgb) {
+// A 24-bit bitmap made on `hps`, pel (x, y) of colourAt(x, y).
+HBITMAP MakeBitmap(HPS hps, LONG cx, LONG cy, const std::function<LONG(LONG, LONG)>& colourAt) {
   const LONG rowBytes = (cx * 3 + 3) / 4 * 4;
   std::vector<BYTE> bits(static_cast<size_t>(rowBytes * cy));
   for (LONG y = 0; y < cy; ++y)
     for (LONG x = 0; x < cx; ++x) {
       BYTE* pel = &bits[static_cast<size_t>(y * rowBytes + x * 3)];
+      const LONG rgb = colourAt(x, y);
       pel[0] = BYTE(rgb), pel[1] = BYTE(rgb >> 8), pel[2] = BYTE(rgb >> 16);
     }
   BITMAPINFOHEADER2 header{};
@@ -89,26 +90,33 @@ RECTL PicButtonPaintTest::InkBounds(HWND button, const RECTL& area, LONG rgb) {
   return bounds.xLeft < bounds.xRight ? bounds : RECTL{};
 }
 
-void PicButtonPaintTest::SetSolidBitmap(HWND button, SHORT slot, LONG cx, LONG cy, LONG rgb, ULONG flags) {
-  GiveSlot(button, slot, GUI_IMAGE_BITMAP, SolidBitmap(screen_, cx, cy, rgb), flags);
+void PicButtonPaintTest::SetBitmap(HWND button, SHORT slot, LONG cx, LONG cy,
+                                   const std::function<LONG(LONG, LONG)>& colourAt, ULONG flags) {
+  GiveSlot(button, slot, GUI_IMAGE_BITMAP, MakeBitmap(screen_, cx, cy, colourAt), flags);
 }
 
-// A 32 x 32 pointer whose every pel shows its colour bitmap (AND and XOR masks all 0).
-void PicButtonPaintTest::SetSolidPointer(HWND button, SHORT slot, LONG rgb, ULONG flags) {
-  const HBITMAP mask = SolidBitmap(screen_, 32, 64, 0x000000);
-  const HBITMAP colour = SolidBitmap(screen_, 32, 32, rgb);
+void PicButtonPaintTest::SetSolidBitmap(HWND button, SHORT slot, LONG cx, LONG cy, LONG rgb, ULONG flags) {
+  SetBitmap(button, slot, cx, cy, [rgb](LONG, LONG) { return rgb; }, flags);
+}
+
+// Every pel shows the colour bitmap: the AND and XOR masks are all 0.
+void PicButtonPaintTest::SetSolidPointer(HWND button, SHORT slot, LONG rgb, ULONG flags, ULONG kind) {
+  const HBITMAP mask = MakeBitmap(screen_, 32, 64, [](LONG, LONG) { return 0x000000; });
+  const HBITMAP colour = MakeBitmap(screen_, 32, 32, [rgb](LONG, LONG) { return rgb; });
   POINTERINFO info{FALSE, 0, 0, mask, colour, 0, 0};
   const HPOINTER pointer = WinCreatePointerIndirect(HWND_DESKTOP, &info);
   GpiDeleteBitmap(mask);
   GpiDeleteBitmap(colour);
-  GiveSlot(button, slot, GUI_IMAGE_ICON, pointer, flags);
+  GiveSlot(button, slot, kind, pointer, flags);
 }
 
 MRESULT PicButtonPaintTest::RecordingOwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (painting_ && msg == WM_DRAWITEM) {
     const auto* item = static_cast<const OWNERITEM*>(PVOIDFROMMP(mp2));
     painting_->offered_.push_back(*item);
-    return MRFROMLONG(painting_->ownerDraws_.count(item->idItem) ? TRUE : FALSE);
+    if (!painting_->ownerDraws_.count(item->idItem)) return MRFROMLONG(FALSE);
+    WinFillRect(item->hps, &item->rclItem, painting_->ownerFill_);
+    return MRFROMLONG(TRUE);
   }
   return painting_->ownerProc_(hwnd, msg, mp1, mp2);
 }

@@ -2,6 +2,7 @@
 // on demand, pels read back from the window, solid images of a known colour put into a slot, and
 // an owner that records every part offered to it and draws the ones a test names.
 #pragma once
+#include <functional>
 #include <ostream>
 #include <set>
 #include <vector>
@@ -40,14 +41,19 @@ class PicButtonPaintTest : public PicButtonTest {
   // The smallest rectangle holding every pel of `rgb` inside `area`; empty when there is none.
   static RECTL InkBounds(HWND button, const RECTL& area, LONG rgb);
 
-  // Solid images of one colour, handed to slot `slot` of the button (which then holds the only
-  // reference) with the slot flags `flags`.
+  // Images handed to slot `slot` of the button (which then holds the only reference) with the slot
+  // flags `flags`: a 24-bit bitmap whose pel (x, y) is colourAt(x, y), one of a single colour, and a
+  // 32 x 32 pointer of one colour (of `kind`: an icon unless told).
+  void SetBitmap(HWND button, SHORT slot, LONG cx, LONG cy, const std::function<LONG(LONG, LONG)>& colourAt,
+                 ULONG flags);
   void SetSolidBitmap(HWND button, SHORT slot, LONG cx, LONG cy, LONG rgb, ULONG flags);
-  void SetSolidPointer(HWND button, SHORT slot, LONG rgb, ULONG flags);
+  void SetSolidPointer(HWND button, SHORT slot, LONG rgb, ULONG flags, ULONG kind = GUI_IMAGE_ICON);
 
-  // Parts offered to the owner by WM_DRAWITEM, in order; the owner answers TRUE for `ownerDraws`.
+  // Parts offered to the owner by WM_DRAWITEM, in order; the owner draws those in `ownerDraws_` (it
+  // fills their rectangle with `ownerFill_` through the PS it is given) and answers TRUE for them.
   std::vector<OWNERITEM> offered_;
   std::set<LONG> ownerDraws_;
+  LONG ownerFill_ = 0x00FF00;
 
  private:
   static MRESULT RecordingOwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

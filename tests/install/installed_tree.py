@@ -1,0 +1,88 @@
+"""The scratch installation the install tests share, and desktop entries read as a desktop reads them.
+
+The prefix's name holds blanks and characters that shells and desktop entries give a meaning, so that
+every path the installation writes into a file is checked for its quoting.
+"""
+import os
+
+PREFIX_NAME = "prefix with 'quotes' \"and\" $HOME `x` 100%"
+LAUNCHER = "bin/kestrova2-session"
+PROGRAM = "bin/kestrova2"
+MANUAL_PAGE = "share/man/man1/kestrova2.1"
+MENU_ENTRY = "share/applications/kestrova2.desktop"
+AUTOSTART_ENTRY = "etc/xdg/autostart/kestrova2.desktop"
+
+# Characters that an Exec argument may hold only inside double quotes.
+RESERVED = set(" \t\n\"'\\><~|&;$*?#()`")
+STRING_ESCAPES = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
+
+
+def prefix(scratch):
+    return os.path.join(scratch, PREFIX_NAME)
+
+
+def desktop_entry(path):
+    """The keys of the file's [Desktop Entry] group, values as written."""
+    keys, group = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line.startswith("["):
+                group = line
+            elif group == "[Desktop Entry]" and "=" in line and not line.startswith("#"):
+                key, value = line.split("=", 1)
+                keys[key] = value
+    return keys
+
+
+def _undo_string_escapes(value):
+    out, chars = [], iter(value)
+    for c in chars:
+        if c == "\\":
+            escaped = next(chars, "")
+            out.append(STRING_ESCAPES.get(escaped, "\\" + escaped))
+        else:
+            out.append(c)
+    return "".join(out)
+
+
+def _undo_percent(argument):
+    pieces = argument.split("%%")
+    if any("%" in piece for piece in pieces):
+        raise ValueError(f"field code in {argument!r}: the entries pass none")
+    return "%".join(pieces)
+
+
+def exec_arguments(value):
+    """The program and arguments an Exec value starts: the string escapes are undone first, then the
+    quoting, then %% stands for %. A reserved character outside quotes is an error."""
+    text = _undo_string_escapes(value)
+    arguments, current, in_argument, quoted, i = [], [], False, False, 0
+    while i < len(text):
+        c = text[i]
+        if quoted:
+            if c == "\\" and i + 1 < len(text) and text[i + 1] in "\"`$\\":
+                current.append(text[i + 1])
+                i += 1
+            elif c == '"':
+                quoted = False
+            else:
+                current.append(c)
+        elif c == '"':
+            quoted = in_argument = True
+        elif c == " ":
+            if in_argument:
+                arguments.append("".join(current))
+                current, in_argument = [], False
+        elif c in RESERVED:
+            raise ValueError(f"reserved character {c!r} outside quotes in Exec={value}")
+        else:
+            current.append(c)
+            in_argument = True
+        i += 1
+    if quoted:
+        raise ValueError(f"unterminated quote in Exec={value}")
+    if in_argument:
+        arguments.append("".join(current))
+    if not arguments or "=" in arguments[0]:
+        raise ValueError(f"no program, or '=' in the program's path, in Exec={value}")
+    return [_undo_percent(a) for a in arguments]
