@@ -105,7 +105,7 @@ TEST_F(RefusedSaveTest, EveryRefusalShowsTheErrorBoxAndKeepsTheDialogTheEditAndT
   for (const auto& c : cases) {
     driver().Do(c.name, [&] { Refuse(c.call, c.error); });
     ClickButton("Save & Exit").WaitForWindow(kFileError).Do("the file error box", [&] {
-      EXPECT_EQ(BoxText(kFileError), "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(c.error))
+      EXPECT_EQ(Box(kFileError).text, "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(c.error))
           << c.name;
     });
     ClickButton("OK").WaitForQueueIdle().Do("the dialog, the edit and the old file", [&] {
@@ -174,7 +174,7 @@ TEST_F(RefusedSaveTest, AFullTmpfsAndThenAReadOnlyOneRefuseTheSaveAndKeepTheOldF
   SmallDisk::Fill("filler");
   const auto refusedWith = [&](int error, std::vector<std::string> entries) {
     ClickButton("Save & Exit").WaitForWindow(kFileError).Do("the file error box", [=] {
-      EXPECT_EQ(BoxText(kFileError), "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(error));
+      EXPECT_EQ(Box(kFileError).text, "Unable to create data file ... Kestrov2.Dat.  ERC is:" + std::to_string(error));
     });
     ClickButton("OK").WaitForQueueIdle().Do("the dialog, the edit and the old file", [=] {
       EXPECT_TRUE(ConfigureWindowDef.hwndFrame && WinIsWindowVisible(ConfigureWindowDef.hwndFrame));

@@ -2,7 +2,10 @@
 // fsync and rename, both through WriteEvents and through the Configure dialog's Save & Exit. After
 // every kill the data file holds the old list or the new one, whole, and the next save clears what
 // the dead one left behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +42,19 @@ std::vector<EventRecord> Events(const char* prefix) {
   return events;
 }
 
+// The data file's bytes, read in one call: the kill runs read a large file hundreds of times.
+std::vector<unsigned char> DataFileBytes() {
+  std::vector<unsigned char> bytes;
+  const int fd = open(DATA_FILE_NAME, O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || fstat(fd, &info) != 0) return bytes;
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  const ssize_t got = read(fd, bytes.data(), bytes.size());
+  bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  close(fd);
+  return bytes;
+}
+
 std::vector<std::string> EntriesHere() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
@@ -53,7 +69,7 @@ std::size_t KillEverywhere(const std::function<void()>& save, const std::vector<
                            const std::vector<unsigned char>& after) {
   const std::vector<unsigned char> beforeBytes = Encoded(before);
   const std::vector<SaveCall> calls = RecordSaveCalls(save);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), after) << "the save, left to run";
+  EXPECT_EQ(DataFileBytes(), after) << "the save, left to run";
   const auto isRename = [](const SaveCall& call) { return std::strcmp(call.name, "rename") == 0; };
   const std::size_t rename = std::find_if(calls.begin(), calls.end(), isRename) - calls.begin();
   EXPECT_LT(rename, calls.size()) << "no rename among " << calls.size() << " calls";
@@ -68,13 +84,13 @@ std::size_t KillEverywhere(const std::function<void()>& save, const std::vector<
       continue;
     }
     const bool renamed = point.call > rename || (point.call == rename && point.when == KillPoint::When::After);
-    const bool whole = ReadBytes(DATA_FILE_NAME) == (renamed ? after : beforeBytes);
+    const bool whole = DataFileBytes() == (renamed ? after : beforeBytes);
     EXPECT_TRUE(whole) << "killed " << where << ": the data file is not the " << (renamed ? "new" : "old") << " list";
     const bool saved = WriteEvents(before) == 0;
     const std::vector<std::string> left = EntriesHere();
     const bool clean = left == std::vector<std::string>{DATA_FILE_NAME};
     EXPECT_TRUE(saved && clean) << "killed " << where << ": the next save left " << testing::PrintToString(left);
-    if (whole && saved && clean && ReadBytes(DATA_FILE_NAME) == beforeBytes) ++survived;
+    if (whole && saved && clean && DataFileBytes() == beforeBytes) ++survived;
   }
   std::printf("%zu of %zu kills survived (%zu calls, %zu bytes saved)\n", survived, points.size(), calls.size(),
               after.size());
@@ -111,7 +127,7 @@ TEST_F(ConfigureSaveKillTest, SaveAndExitKilledAnywhereLeavesTheOldOrTheNewListW
   });
   ClickButton("Abort Changes");
   EXPECT_EQ(RunDialog(), 0);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded(oldEvents));
+  EXPECT_EQ(DataFileBytes(), Encoded(oldEvents));
 }
 
 }  // namespace
