@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: all deps run test test-fast test-asan bench fuzz install clean
+.PHONY: all deps run test test-fast test-asan soak bench fuzz install clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -44,6 +44,16 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The long forms of the fault proofs (KESTROVA_SOAK=1): a day of the animated main window and a
+# thousand openings of Configure, saves killed at some 2,000 more points; in the normal build and
+# again under the sanitizers, whose leak check runs at the end. docs/testing.md says what each proves.
+soak: deps $(BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target fault_tests
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target fault_tests
+	KESTROVA_SOAK=1 ./$(BUILD)/tests/faults/fault_tests
+	KESTROVA_SOAK=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./$(ASAN_BUILD)/tests/faults/fault_tests
 
 # The program, its launcher, manual page and desktop entries under PREFIX (DESTDIR stages them);
 # docs/install.md says what goes where.

@@ -408,7 +408,7 @@ std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   // and its worker threads wake at each present. Other drivers may have no such images: SDL chooses.
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    InstallXErrorHandler();
+    InstallXErrorHandlers();
   }
   return std::make_unique<SdlBackend>();
 }

@@ -3,6 +3,9 @@
 #include <SDL2/SDL_syswm.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace pm::screen {
@@ -36,11 +39,19 @@ int HandleXError(Display* display, XErrorEvent* event) {
   return 0;
 }
 
+// Xlib ends the program itself when this returns; ending here skips the exit handlers.
+int HandleLostConnection(Display* display) {
+  std::fprintf(stderr, "%s: lost the connection to the display %s\n", program_invocation_short_name,
+               DisplayString(display));
+  std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
-void InstallXErrorHandler() {
+void InstallXErrorHandlers() {
   const XErrorHandler replaced = XSetErrorHandler(HandleXError);
   if (replaced != HandleXError) previousHandler = replaced;  // installed again: keep the first one's
+  XSetIOErrorHandler(HandleLostConnection);
 }
 
 void ExpectXErrorsAbout(SDL_Window* window) {

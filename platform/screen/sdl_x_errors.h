@@ -2,13 +2,19 @@
 // destroyed fails when the server handles it after the window is gone (the desktop and SDL both act
 // on our windows); such errors mean nothing and are dropped. Every other error goes on to the handler
 // that was there before (Xlib's ends the program), as it would without us.
+//
+// When the connection itself is lost (the X server went away), the program ends at once with a line
+// on standard error and exit status 1, without its exit handlers: every clean-up that talks to the
+// server (SDL's destroying of windows) would wait for an answer for ever, and nothing of the
+// program's own state, its files least of all, is to be touched by a program that has lost its screen.
 #pragma once
 #include <SDL2/SDL.h>
 
 namespace pm::screen {
 
-// Installs the handler for the process, once; the handler it replaces gets the errors it passes on.
-void InstallXErrorHandler();
+// Installs both handlers for the process, once; the error handler it replaces gets the errors it
+// passes on.
+void InstallXErrorHandlers();
 // Call just before destroying `window`: errors about its X window are expected for a few seconds.
 void ExpectXErrorsAbout(SDL_Window* window);
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "win/window.h"
@@ -45,7 +46,10 @@ class WindowTable {
     const ULONG index = handle & kIndexMask;
     Slot& slot = slots_[index];
     slot.live = false;
-    slot.window = Window{};
+    // Destroyed and built again, not assigned: an assigned string keeps its old buffer, and a freed
+    // slot would hold on to the text of the window it last held.
+    std::destroy_at(&slot.window);
+    std::construct_at(&slot.window);
     free_.push_back(index);
   }
 

@@ -64,13 +64,17 @@ def write_data_file(directory, today):
 
 
 class Program:
-    def __init__(self, program, work):
+    """kestrova2 with its window tree, sound and standard error in files under `work`, run in
+    `data_directory` (default `work`), where it keeps its data file."""
+
+    def __init__(self, program, work, *arguments, data_directory=None):
         self.tree_file = os.path.join(work, "tree.json")
         self.audio_file = os.path.join(work, "audio.raw")
+        self.error_file = os.path.join(work, "kestrova2.err")
         env = desktop_program_environment(SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk",
                                           SDL_DISKAUDIOFILE=self.audio_file, PM_TREE_FILE=self.tree_file)
-        self.process = subprocess.Popen([program, "startup"], cwd=work, env=env,
-                                        stderr=open(os.path.join(work, "kestrova2.err"), "w"))
+        self.process = subprocess.Popen([program, *arguments], cwd=data_directory or work, env=env,
+                                        stderr=open(self.error_file, "w"))
 
     def windows(self):
         try:
@@ -146,7 +150,7 @@ def expect_reminder_tune(raw_file):
 
 def run(program, screenshot_tool, prefix, work):
     expected_line = write_data_file(work, time.localtime())
-    kestrova = Program(program, work)
+    kestrova = Program(program, work, "startup")
     try:
         wait_for("the main window's list 3001 with its line",
                  lambda: (kestrova.control(MAIN_DUE_LIST, "GUILISTBOX") or {}).get("items") == [expected_line])

@@ -86,6 +86,18 @@ class XDisplay:
             os.close(self.read_end)
             self.read_end = None
 
+    def kill_server(self):
+        """The server dies under its clients (SIGKILL); its lock file and socket go too, so that the next
+        server finds none of them."""
+        self.xvfb.kill()
+        self.xvfb.wait()
+        number = os.environ["DISPLAY"].lstrip(":")
+        for left in (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}"):
+            try:
+                os.unlink(left)
+            except FileNotFoundError:
+                pass
+
     def log_tail(self):
         try:
             with open(self.log) as f:
