@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xdotool libx11-dev libxtst-dev python3 jwm
+  xvfb xdotool libx11-dev libxrandr-dev libxtst-dev python3 jwm
   desktop-file-utils groff-base
   remind hyperfine
 )
