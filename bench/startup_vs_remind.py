@@ -6,7 +6,8 @@ reminders file for `remind`. Starts one Xvfb and times, with hyperfine in one ru
 RUNS runs each), `KESTROVA2 startup` in that directory against `remind -q FILE`. Before timing, each
 command is run once and checked: kestrova2 must end with 0 at once (nothing due), remind must read the
 file without a complaint and list nothing. Prints both mean times and the ratio; the target is
-kestrova2 at most a quarter of remind's time.
+kestrova2 at most a quarter of remind's time. The server runs with -noreset, as a desktop's server
+with its other clients never resets between two programs.
 
 Usage: startup_vs_remind.py KESTROVA2 [RUNS]
 """
@@ -110,7 +111,9 @@ def main(program, runs):
     program = os.path.abspath(program)
     with tempfile.TemporaryDirectory() as work:
         reminders = write_files(work, events_not_due(datetime.date.today(), EVENT_COUNT))
-        with XDisplay(work):
+        # One program after another on a server with no other client: without -noreset each exit
+        # would reset Xvfb, and the next start would wait for that, which no desktop makes it do.
+        with XDisplay(work, no_reset=True):
             env = desktop_program_environment()
             check_commands(program, reminders, work, env)
             kestrova, remind = time_both(program, reminders, work, env, runs)
