@@ -7,8 +7,8 @@
 // from the window surface that SDL gives each of them; Present copies only the dirty rows there and
 // shows only that rectangle.
 //
-// On X, SDL's video starts only when the program first needs the desktop: when it takes or waits for
-// input, pauses (a tone, a sleep) while a window is to be shown, or uses the clipboard. Until then the
+// On X, SDL's video starts only when the program first needs the desktop: when it takes input or
+// pauses (a tone, a sleep) while a window is to be shown, waits for input, or uses the clipboard. Until then the
 // top-level windows, what was presented in them and the pointer are only kept, and shown all at once
 // at that moment; a run that ends before it ever waits pays for the display connection alone.
 #pragma once
