@@ -8,9 +8,10 @@
 // shows only that rectangle.
 //
 // On X, SDL's video starts only when the program first needs the desktop: when it takes input or
-// pauses (a tone, a sleep) while a window is to be shown, waits for input, or uses the clipboard. Until then the
-// top-level windows, what was presented in them and the pointer are only kept, and shown all at once
-// at that moment; a run that ends before it ever waits pays for the display connection alone.
+// pauses (a tone, a sleep) while a window is to be shown, waits for input, or uses the clipboard.
+// Until then the top-level windows, what was presented in them and the pointer are only kept, and
+// shown all at once at that moment; a run that ends before it ever waits pays for the display
+// connection alone.
 #pragma once
 #include <SDL2/SDL.h>
 
