@@ -62,8 +62,10 @@ install: $(BUILD)/build.ninja
 	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 bench: deps all
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b" --benchmark_format=console || exit 1; done
+	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  echo "== $$b"; "$$b" --benchmark_format=console || exit 1; done
 	@echo "== bench/animation_cpu.py"; python3 bench/animation_cpu.py $(BUILD)/kestrova2 $(BUILD)/kestrova-sample-data
+	@echo "== bench/startup_vs_remind.py"; python3 bench/startup_vs_remind.py $(BUILD)/kestrova2
 
 # Runs every fuzz target for FUZZ_SECONDS each (corpora under build-fuzz/corpus/), with the options in
 # fuzz/<target>.options when there is one.

@@ -1,5 +1,5 @@
 // The platform on a real X server (its own Xvfb), with the sdl screen, for each example program
-// (build/hello, build/showcase):
+// (build/hello, build/showcase) and for build/kestrova2 in start-up mode with one event due:
 //   StartToFirstFrame  process start until the program's first frame is on the X screen
 //   IdleCpu            processor time of the program idling 10 s with its 100 ms timer (cpu_percent)
 //   ClickToPresent     an injected click (XTest) until the change it makes is on the X screen
@@ -16,10 +16,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "event_file.h"
+#include "gui_string.h"
+#include "today_date.h"
 
 extern char** environ;
 
@@ -47,6 +52,8 @@ struct Program {
   std::vector<Probe> firstFrame;  // all of these show once its first frame is presented
   Point click;                    // a click here changes what `clickArea` shows, each time
   Area clickArea;
+  std::vector<std::string> arguments = {};
+  std::string directory = {};  // its current directory; empty: the benchmark's
 };
 
 // hello centres its child (blue, red after a click) on the screen.
@@ -61,6 +68,52 @@ const Program kShowcase{KESTROVA_SHOWCASE_PATH,
                         {{{300, 723}, 0xCCCCCC}, {{50, 490}, 0xFFFFFF}},
                         {120, 490},
                         {48, 485, 12, 12}};
+
+// A scratch directory, removed with the benchmark program.
+struct ScratchDirectory {
+  std::filesystem::path path;
+  ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path = pattern;
+  }
+  ~ScratchDirectory() { std::filesystem::remove_all(path); }
+};
+
+// Kestrov2.Dat in `directory` with one event due today that asks for no tune (a tune would be played
+// before the program waits for input, and hold the window back until it ends).
+void WriteOneDueEvent(const std::filesystem::path& directory) {
+  const TodayDateValue today = TodayDate();
+  EventRecord record{};
+  record.day = today.day;
+  record.month = today.month;
+  record.year = today.year;
+  GuiString text;
+  GuiStrFromText(&text, "Dentist at half past ten");
+  SetEventRecordText(&record, &text);
+  GuiStrDestroy(&text, GUI_DESTROY_TEXT);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(directory);  // the data file lives in the current directory
+  const std::vector<EventRecord> records{record};
+  if (WriteEvents(records) != 0) std::abort();
+  std::filesystem::current_path(before);
+}
+
+// kestrova2 centres its main window on the screen: the probes are its active title bar and the grey
+// below its list, left and right of the animated button.
+const Program& Kestrova2WithOneDueEvent() {
+  static const ScratchDirectory directory;
+  static const Program program = [] {
+    WriteOneDueEvent(directory.path);
+    return Program{KESTROVA_KESTROVA2_PATH,
+                   {{{400, 282}, 0x000080}, {{300, 470}, 0xCCCCCC}, {{700, 470}, 0xCCCCCC}},
+                   {},
+                   {},
+                   {"startup"},
+                   directory.path.string()};
+  }();
+  return program;
+}
 
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
             posix_spawn_file_actions_t* actions = nullptr) {
@@ -157,7 +210,15 @@ struct XServer {
   }
 
   pid_t Start(const Program& program) const {
-    return Spawn({program.path}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    std::vector<std::string> arguments{program.path};
+    arguments.insert(arguments.end(), program.arguments.begin(), program.arguments.end());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!program.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, program.directory.c_str());
+    const pid_t pid =
+        Spawn(arguments, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
   }
 };
 
@@ -225,6 +286,14 @@ BENCHMARK_CAPTURE(StartToFirstFrame, hello, kHello)->UseManualTime()->Iterations
 BENCHMARK_CAPTURE(StartToFirstFrame, showcase, kShowcase)
     ->UseManualTime()
     ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// Target at most 100 ms: the main window of a log-in with something due.
+void StartToFirstFrameOfKestrova2(benchmark::State& state) { StartToFirstFrame(state, Kestrova2WithOneDueEvent()); }
+BENCHMARK(StartToFirstFrameOfKestrova2)
+    ->Name("StartToFirstFrame/kestrova2_startup_one_due")
+    ->UseManualTime()
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 void IdleCpu(benchmark::State& state, const Program& program) {

@@ -5,6 +5,7 @@
 
 #include "event_record.h"
 #include "gui_string.h"
+#include "today_date.h"
 
 // Lengths of January to December; February always has 28 days, there are no leap years here.
 inline constexpr int16_t MonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -18,6 +19,8 @@ int16_t DayOfYear(int16_t month, int16_t day);
 // 1 when an event with these fields falls between today and `leadDays` days ahead, else 0. Today's
 // date is read at every call. An event whose month is above 12 has no date and is never due.
 int16_t IsEventDue(int16_t day, int16_t month, int16_t year, int16_t leadDays);
+// The same rule for a given today.
+int16_t IsEventDueOn(const TodayDateValue& today, int16_t day, int16_t month, int16_t year, int16_t leadDays);
 
 // "MM/DD/Y - text": month and day with a leading "0" below 10, the year as stored (currentYear for an
 // annual event), then the text with its trailing blanks.

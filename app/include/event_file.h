@@ -28,11 +28,41 @@ void CloseEventFile();
 inline constexpr std::size_t EVENT_RECORDS_PER_READ = 1024;
 std::size_t ReadEventBlock(std::FILE* stream, const unsigned char** records);
 
+// The whole records of a file stream from its position to the end, mapped into memory read-only:
+// decoded where the page cache holds them, with no copy. Not mapped (mapped() false) for a stream
+// without a file behind it or when the system refuses; the stream is then read in blocks. (A file cut
+// shorter by another program during the read would end this one; saves never do that: they rename a
+// new file over the old one, whose pages stay as mapped.)
+class MappedEventRecords {
+ public:
+  explicit MappedEventRecords(std::FILE* stream);
+  ~MappedEventRecords();
+  MappedEventRecords(const MappedEventRecords&) = delete;
+  MappedEventRecords& operator=(const MappedEventRecords&) = delete;
+  bool mapped() const { return base_ != nullptr; }
+  const unsigned char* records() const { return records_; }
+  std::size_t count() const { return count_; }
+
+ private:
+  void* base_ = nullptr;
+  std::size_t length_ = 0;
+  const unsigned char* records_ = nullptr;
+  std::size_t count_ = 0;
+};
+
 // Hands each whole record of `stream`, from its current position, to `onRecord` in file order (the
 // record is in workRecord at that moment). The end of the file, a short tail or a read error ends it.
-// Reading in blocks gives the same records as reading one at a time, with far fewer calls.
+// A file is mapped; another stream is read in blocks, which gives the same records as reading one at
+// a time with far fewer calls.
 template <typename OnRecord>
 void ReadEventsFromStream(std::FILE* stream, OnRecord&& onRecord) {
+  if (const MappedEventRecords file(stream); file.mapped()) {
+    for (std::size_t i = 0; i < file.count(); ++i) {
+      DecodeEventRecord(file.records() + i * EVENT_RECORD_SIZE, &workRecord);
+      onRecord(static_cast<const EventRecord&>(workRecord));
+    }
+    return;
+  }
   std::size_t count = 0;
   do {
     const unsigned char* records = nullptr;

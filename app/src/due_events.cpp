@@ -27,7 +27,10 @@ int16_t DayOfYear(int16_t month, int16_t day) {
 }
 
 int16_t IsEventDue(int16_t day, int16_t month, int16_t year, int16_t leadDays) {
-  const TodayDateValue today = TodayDate();
+  return IsEventDueOn(TodayDate(), day, month, year, leadDays);
+}
+
+int16_t IsEventDueOn(const TodayDateValue& today, int16_t day, int16_t month, int16_t year, int16_t leadDays) {
   if (year > 0 && year != today.year) return 0;
   if (month > 12) return 0;
 
@@ -45,8 +48,9 @@ GuiString* FormatDueLine(GuiString* result, const EventRecord& record) {
 
 void BuildDueList(const std::function<void(const GuiString& line)>& addLine) {
   soundPending = 0;
+  const TodayDateValue today = TodayDate();  // once for the file: it can hold many thousand events
   ReadEvents(DUE_LIST_FILE_NAME, false, [&](const EventRecord& record) {
-    if (IsEventDue(record.day, record.month, record.year, record.leadDays) != 1) return;
+    if (IsEventDueOn(today, record.day, record.month, record.year, record.leadDays) != 1) return;
     GuiString line;
     FormatDueLine(&line, record);
     addLine(line);

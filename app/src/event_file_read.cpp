@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,4 +63,22 @@ std::size_t ReadEventBlock(std::FILE* stream, const unsigned char** records) {
   static unsigned char block[EVENT_RECORDS_PER_READ * EVENT_RECORD_SIZE];
   *records = block;
   return std::fread(block, EVENT_RECORD_SIZE, EVENT_RECORDS_PER_READ, stream);
+}
+
+MappedEventRecords::MappedEventRecords(std::FILE* stream) {
+  const int fd = fileno(stream);
+  struct stat info {};
+  const off_t position = fd < 0 ? -1 : ftello(stream);
+  if (position < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= position) return;
+  length_ = static_cast<std::size_t>(info.st_size);
+  // Populated at once: one call maps every page instead of a fault for each run of them.
+  void* base = mmap(nullptr, length_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  if (base == MAP_FAILED) return;
+  base_ = base;
+  records_ = static_cast<const unsigned char*>(base) + position;
+  count_ = (length_ - static_cast<std::size_t>(position)) / EVENT_RECORD_SIZE;
+}
+
+MappedEventRecords::~MappedEventRecords() {
+  if (base_ != nullptr) munmap(base_, length_);
 }

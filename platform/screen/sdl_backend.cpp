@@ -1,11 +1,16 @@
 #include "screen/sdl_backend.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "screen/pc_keyboard.h"
 #include "screen/sdl_codepage.h"
 #include "screen/sdl_keys.h"
+#include "screen/sdl_x_display.h"
 #include "screen/sdl_x_errors.h"
 
 namespace pm::screen {
@@ -13,6 +18,7 @@ namespace {
 
 LONG Width(const RECTL& r) { return r.xRight - r.xLeft; }
 LONG Height(const RECTL& r) { return r.yTop - r.yBottom; }
+bool Showable(const TopLevelWindow& w) { return Width(w.screenRect) > 0 && Height(w.screenRect) > 0; }
 
 uint8_t Modifiers(Uint16 sdl) {
   uint8_t modifiers = 0;
@@ -41,18 +47,92 @@ void CopyArea(const Surface& source, const RECTL& area, Surface& target) {
   }
 }
 
+// Takes the `dirty` area of `surface` into the copy of what was presented, at the surface's size.
+void KeepPresented(Surface& presented, const Surface& surface, const RECTL& dirty) {
+  if (presented.width() != surface.width() || presented.height() != surface.height()) {
+    Surface resized(surface.width(), surface.height());
+    CopyArea(presented, {0, 0, surface.width(), surface.height()}, resized);
+    presented = std::move(resized);
+  }
+  CopyArea(surface, dirty, presented);
+}
+
 void DestroyNative(SDL_Window* window) {
   ExpectXErrorsAbout(window);
   SDL_DestroyWindow(window);
 }
 
+bool StartSdlVideo(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (SDL_GetNumVideoDisplays() < 1) {
+    error = "no display";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  // On X the window surface is shown with shared-memory images. SDL would otherwise put it behind an
+  // OpenGL texture: starting GL (a software renderer on many desktops) costs about 100 ms at start-up
+  // and its worker threads wake at each present. Other drivers may have no such images: SDL chooses.
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    InstallXErrorHandlers();
+  }
+  return true;
+}
+
 }  // namespace
 
-SdlBackend::SdlBackend() {
-  if (SDL_GetDisplayBounds(0, &display_) != 0) display_ = SDL_Rect{0, 0, 1024, 768};
-  waker_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+SdlBackend::SdlBackend(const SDL_Rect& display, bool videoStarted) : display_(display), videoStarted_(videoStarted) {
   pointer_ = {display_.w / 2, display_.h / 2};
+  if (videoStarted_) OpenVideoResources();
+}
+
+void SdlBackend::OpenVideoResources() {
+  waker_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
   SDL_StartTextInput();
+}
+
+void SdlBackend::StartVideo() {
+  if (videoStarted_) return;
+  videoStarted_ = true;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // the driver whose display was reached at the start
+  std::string error;
+  if (!StartSdlVideo(error)) {
+    std::fprintf(stderr, "%s: cannot open the display: %s\n", program_invocation_short_name, error.c_str());
+    std::exit(1);
+  }
+  OpenVideoResources();
+  if (!unshownTopLevels_.empty()) ApplyTopLevelWindows(std::exchange(unshownTopLevels_, {}));
+  for (auto& [hwnd, presented] : presentedBeforeVideo_) {
+    const auto native = windows_.find(hwnd);
+    if (native == windows_.end()) continue;
+    native->second.presented = std::move(presented);
+    Show(native->second, {0, 0, native->second.presented.width(), native->second.presented.height()});
+  }
+  presentedBeforeVideo_.clear();
+  if (pointerSetBeforeVideo_) ApplyPointer(pointerBeforeVideo_ ? &*pointerBeforeVideo_ : nullptr);
+  pointerBeforeVideo_.reset();
+}
+
+void SdlBackend::ShowUnshownWindows() {
+  if (!videoStarted_ && std::any_of(unshownTopLevels_.begin(), unshownTopLevels_.end(), Showable)) StartVideo();
+}
+
+void SdlBackend::Beep(ULONG frequency, ULONG durationMilliseconds) {
+  ShowUnshownWindows();
+  tone_.Play(frequency, durationMilliseconds);
+}
+
+void SdlBackend::Sleep(ULONG durationMilliseconds) {
+  ShowUnshownWindows();
+  SDL_Delay(durationMilliseconds);
+}
+
+bool SdlBackend::Unshown(HWND window) const {
+  return std::any_of(unshownTopLevels_.begin(), unshownTopLevels_.end(),
+                     [window](const TopLevelWindow& w) { return w.window == window && Showable(w); });
 }
 
 SdlBackend::~SdlBackend() {
@@ -107,10 +187,19 @@ void SdlBackend::KeepWithOwner(const TopLevelWindow& wanted) {
 }
 
 void SdlBackend::SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) {
+  if (videoStarted_) {
+    ApplyTopLevelWindows(topmostFirst);
+  } else {
+    unshownTopLevels_ = topmostFirst;
+    std::erase_if(presentedBeforeVideo_, [this](const auto& entry) { return !Unshown(entry.first); });
+  }
+}
+
+void SdlBackend::ApplyTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) {
   std::vector<HWND> order;
   std::vector<NativeWindow*> appearing;  // map nodes: insertions and erasures elsewhere keep them
   for (const TopLevelWindow& wanted : topmostFirst) {
-    if (Width(wanted.screenRect) <= 0 || Height(wanted.screenRect) <= 0) continue;  // nothing to show
+    if (!Showable(wanted)) continue;  // nothing to show
     NativeWindow& native = windows_[wanted.window];
     const bool isNew = !native.window;
     Place(native, wanted);
@@ -168,15 +257,14 @@ void SdlBackend::Restack(const std::vector<HWND>& topmostFirst) {
 }
 
 void SdlBackend::Present(HWND window, const Surface& surface, const RECTL& dirty) {
+  if (!videoStarted_) {
+    if (Unshown(window)) KeepPresented(presentedBeforeVideo_[window], surface, dirty);
+    return;
+  }
   const auto found = windows_.find(window);
   if (found == windows_.end()) return;  // not showing: it is painted again when it is shown
   NativeWindow& native = found->second;
-  if (native.presented.width() != surface.width() || native.presented.height() != surface.height()) {
-    Surface resized(surface.width(), surface.height());
-    CopyArea(native.presented, {0, 0, surface.width(), surface.height()}, resized);
-    native.presented = std::move(resized);
-  }
-  CopyArea(surface, dirty, native.presented);
+  KeepPresented(native.presented, surface, dirty);
   Show(native, dirty);
 }
 
@@ -219,6 +307,8 @@ POINTL SdlBackend::ToScreen(Uint32 windowId, Sint32 x, Sint32 y) {
 // ---- Input -----------------------------------------------------------------------------------------
 
 bool SdlBackend::NextInput(InputEvent& event) {
+  ShowUnshownWindows();
+  if (!videoStarted_) return false;  // no window on the desktop: nothing to take input from
   if (pending_.empty()) Drain();
   if (pending_.empty()) return false;
   event = pending_.front();
@@ -227,6 +317,8 @@ bool SdlBackend::NextInput(InputEvent& event) {
 }
 
 void SdlBackend::WaitForInput(std::optional<uint64_t> deadlineMilliseconds) {
+  // A program that waits shows its windows, painted or not, and waits for SDL's events.
+  StartVideo();
   if (!pending_.empty()) return;
   Drain();
   if (!pending_.empty()) return;
@@ -394,23 +486,15 @@ std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the click that activates a window reaches it
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");         // capture is ours: SDL_CaptureMouse while a button is held
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // a desktop program does not stop the screen saver
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
+  if (ShowsOnXDisplay(std::getenv("DISPLAY"), std::getenv("SDL_VIDEODRIVER"))) {
+    const std::optional<SDL_Rect> display = ProbeXDisplay(nullptr, error);
+    if (!display) return nullptr;
+    return std::make_unique<SdlBackend>(*display, false);
   }
-  if (SDL_GetNumVideoDisplays() < 1) {
-    error = "no display";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
-  }
-  // On X the window surface is shown with shared-memory images. SDL would otherwise put it behind an
-  // OpenGL texture: starting GL (a software renderer on many desktops) costs about 100 ms at start-up
-  // and its worker threads wake at each present. Other drivers may have no such images: SDL chooses.
-  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    InstallXErrorHandlers();
-  }
-  return std::make_unique<SdlBackend>();
+  if (!StartSdlVideo(error)) return nullptr;
+  SDL_Rect display{0, 0, 1024, 768};
+  if (SDL_GetDisplayBounds(0, &display) != 0) display = SDL_Rect{0, 0, 1024, 768};
+  return std::make_unique<SdlBackend>(display, true);
 }
 
 }  // namespace pm::screen

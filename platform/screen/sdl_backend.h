@@ -6,6 +6,12 @@
 // PM's screen is display 0, with PM's origin at its lower left. Native windows take their pixels
 // from the window surface that SDL gives each of them; Present copies only the dirty rows there and
 // shows only that rectangle.
+//
+// On X, SDL's video starts only when the program first needs the desktop: when it takes input or
+// pauses (a tone, a sleep) while a window is to be shown, waits for input, or uses the clipboard.
+// Until then the top-level windows, what was presented in them and the pointer are only kept, and
+// shown all at once at that moment; a run that ends before it ever waits pays for the display
+// connection alone.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -24,8 +30,9 @@ namespace pm::screen {
 
 class SdlBackend : public ScreenBackend {
  public:
-  // SDL's video must be initialised (CreateDefaultBackend does that).
-  SdlBackend();
+  // PM's screen is `display`. With `videoStarted` SDL's video runs already; otherwise it is started
+  // at the first call that needs it, on the x11 driver (CreateDefaultBackend chooses).
+  SdlBackend(const SDL_Rect& display, bool videoStarted);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -38,8 +45,8 @@ class SdlBackend : public ScreenBackend {
   bool NextInput(InputEvent& event) override;
   void WaitForInput(std::optional<uint64_t> deadlineMilliseconds) override;
   POINTL PointerPosition() const override { return pointer_; }
-  void Beep(ULONG frequency, ULONG durationMilliseconds) override { tone_.Play(frequency, durationMilliseconds); }
-  void Sleep(ULONG durationMilliseconds) override { SDL_Delay(durationMilliseconds); }
+  void Beep(ULONG frequency, ULONG durationMilliseconds) override;
+  void Sleep(ULONG durationMilliseconds) override;
   void SetPointer(const PointerImage* image) override;
   void SetClipboardText(const std::string& text) override;  // sdl_clipboard.cpp
   std::string ClipboardText() const override;
@@ -57,6 +64,15 @@ class SdlBackend : public ScreenBackend {
     Surface presented;
   };
 
+  // Starts SDL's video once, then shows what was asked for before; the program ends when it cannot
+  // start (the display was there a moment ago: as when Xlib loses its connection).
+  void StartVideo();
+  // Before the program pauses, the windows it shows must be on the desktop.
+  void ShowUnshownWindows();
+  void OpenVideoResources();  // the waker window, text input
+  void ApplyTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst);
+  void ApplyPointer(const PointerImage* image);
+  bool Unshown(HWND window) const;  // listed before the video started, with an area to show
   // Creates (hidden) or moves, resizes and retitles the native window of `wanted`.
   void Place(NativeWindow& native, const TopLevelWindow& wanted);
   void KeepWithOwner(const TopLevelWindow& wanted);
@@ -82,6 +98,11 @@ class SdlBackend : public ScreenBackend {
   RealClock clock_;
   SdlTone tone_;
   SDL_Rect display_{};
+  bool videoStarted_ = false;
+  std::vector<TopLevelWindow> unshownTopLevels_;  // the last list asked for before the video started
+  std::unordered_map<HWND, Surface> presentedBeforeVideo_;  // by window, as NativeWindow::presented
+  bool pointerSetBeforeVideo_ = false;
+  std::optional<PointerImage> pointerBeforeVideo_;  // nullopt: hidden
   // Never shown: keeps SDL waiting on the display connection while PM shows no window at all.
   SDL_Window* waker_ = nullptr;
   std::unordered_map<HWND, NativeWindow> windows_;
@@ -99,8 +120,9 @@ class SdlBackend : public ScreenBackend {
   HWND focusedByUs_ = 0;  // the active window last handed the desktop's focus
 };
 
-// The backend for a real program: sdl when a display can be opened, otherwise nullptr with SDL's
-// reason in `error`.
+// The backend for a real program: sdl when a display can be opened, otherwise nullptr with the reason
+// in `error`. An X display (DISPLAY set, SDL_VIDEODRIVER none or "x11") is reached and measured with
+// Xlib, and SDL's video waits for the first need; another driver is started by SDL at once.
 std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error);
 
 }  // namespace pm::screen

@@ -6,9 +6,14 @@
 
 namespace pm::screen {
 
-void SdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(Cp437ToUtf8(text).c_str()); }
+void SdlBackend::SetClipboardText(const std::string& text) {
+  StartVideo();
+  SDL_SetClipboardText(Cp437ToUtf8(text).c_str());
+}
 
 std::string SdlBackend::ClipboardText() const {
+  // Reading the desktop's clipboard needs SDL's video; starting it changes no answer of this backend.
+  const_cast<SdlBackend*>(this)->StartVideo();
   char* utf8 = SDL_GetClipboardText();  // never null; empty when the clipboard holds no text
   if (!utf8) return {};
   std::string text = Utf8ToCp437(utf8);

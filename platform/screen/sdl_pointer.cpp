@@ -32,6 +32,15 @@ SDL_Cursor* CursorOf(const PointerImage& image) {
 }  // namespace
 
 void SdlBackend::SetPointer(const PointerImage* image) {
+  if (!videoStarted_) {  // set when the video starts
+    pointerSetBeforeVideo_ = true;
+    pointerBeforeVideo_ = image ? std::optional<PointerImage>(*image) : std::nullopt;
+    return;
+  }
+  ApplyPointer(image);
+}
+
+void SdlBackend::ApplyPointer(const PointerImage* image) {
   if (!image || image->width <= 0 || image->height <= 0) {
     SDL_ShowCursor(SDL_DISABLE);
     return;

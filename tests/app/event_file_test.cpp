@@ -55,6 +55,37 @@ TEST_F(EventFileTest, OnlyWholeRecordsAreRead) {
   }
 }
 
+// A data file is mapped, a stream without a file (here one over memory) is read in blocks: from the
+// same position, over more than two blocks and a short tail, both give the same records.
+TEST_F(EventFileTest, AMappedFileAndABlockReadStreamGiveTheSameRecords) {
+  std::vector<unsigned char> bytes;
+  for (int i = 0; i < 2500; ++i) {
+    const auto record = Encoded(MakeEvent(static_cast<int16_t>(i % 12 + 1), static_cast<int16_t>(i % 28 + 1), 0,
+                                          static_cast<int16_t>(i % 9), ("event " + std::to_string(i)).c_str()));
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  bytes.resize(bytes.size() + 50, 'x');  // a short tail
+  WriteBytes(DATA_FILE_NAME, bytes);
+  const auto readFrom = [](std::FILE* stream, long position) {
+    std::vector<std::vector<unsigned char>> records;
+    EXPECT_EQ(std::fseek(stream, position, SEEK_SET), 0);
+    ReadEventsFromStream(stream, [&](const EventRecord& record) { records.push_back(Encoded(record)); });
+    std::fclose(stream);
+    return records;
+  };
+  for (const long position : {0L, 3L * 92, 3L * 92 + 10}) {
+    std::vector<std::vector<unsigned char>> expected;
+    for (std::size_t at = static_cast<std::size_t>(position); at + 92 <= bytes.size(); at += 92) {
+      EventRecord record{};
+      DecodeEventRecord(bytes.data() + at, &record);
+      expected.push_back(Encoded(record));
+    }
+    EXPECT_TRUE(readFrom(std::fopen(DATA_FILE_NAME, "rb"), position) == expected) << "mapped, from " << position;
+    EXPECT_TRUE(readFrom(fmemopen(bytes.data(), bytes.size(), "rb"), position) == expected)
+        << "in blocks, from " << position;
+  }
+}
+
 TEST_F(EventFileTest, WrittenRecordsReadBackInOrder) {
   const std::vector<EventRecord> events = {MakeEvent(1, 2, 0, 7, "first", 1),
                                            MakeEvent(12, 31, 26, 0, "second", 2),

@@ -61,11 +61,14 @@ def stop(process):
 
 
 class XDisplay:
-    """Sets DISPLAY for this process and its children while it is open."""
+    """Sets DISPLAY for this process and its children while it is open. With `no_reset` the server
+    stays as it is when its last client leaves, as a desktop's server with its other clients does;
+    otherwise Xvfb resets then, and the next client's connection waits until the reset is done."""
 
-    def __init__(self, work, window_manager=False):
+    def __init__(self, work, window_manager=False, no_reset=False):
         self.work = work
         self.window_manager = window_manager
+        self.no_reset = no_reset
         self.xvfb = None
         self.manager = None
         self.read_end = None
@@ -123,6 +126,8 @@ class XDisplay:
 
     def _start_xvfb(self):
         screen = ["-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"]
+        if self.no_reset:
+            screen.append("-noreset")
         log = open(self.log, "w")
         fixed = os.environ.get("E2E_DISPLAY")
         if fixed:

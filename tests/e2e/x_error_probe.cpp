@@ -63,6 +63,8 @@ int main() {
     return 2;
   }
   backend->SetTopLevelWindows({{1, RECTL{10, 10, 110, 60}, kTitle}});
+  pm::screen::InputEvent input;
+  backend->NextInput(input);  // a shown window reaches the desktop once the program takes input
   const Window native = FindWindow(probe, kTitle);
   if (!native) return Fail("the backend's native window is not on the screen");
   backend->SetTopLevelWindows({});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pm_win.h"
+#include "screen/sdl_x_display.h"
 #include "start/default_backend.h"
 #include "win/platform_instance.h"
 
@@ -28,6 +29,21 @@ TEST(PlatformDefaultBackend, WantsADisplayOrADriverThatSdlIsAskedFor) {
     EXPECT_EQ(reason, c.refused ? "DISPLAY is not set" : "")
         << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " " << (c.driver ? c.driver : "-");
   }
+}
+
+// An X display is reached with Xlib before SDL is started; any other driver is SDL's to start.
+TEST(PlatformDefaultBackend, TakesTheXDisplayItselfOnlyWhenSdlWouldShowOnIt) {
+  const struct {
+    const char* display;
+    const char* driver;
+    bool x;
+  } cases[] = {
+      {":0", nullptr, true},     {":0", "", true},       {":0", "x11", true}, {":0", "X11", true},
+      {":0", "dummy", false},    {":0", "wayland", false}, {nullptr, nullptr, false}, {"", "x11", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(screen::ShowsOnXDisplay(c.display, c.driver), c.x)
+        << (c.display ? c.display : "-") << " " << (c.driver ? c.driver : "-");
 }
 
 // Sets or unsets an environment variable for the life of the object.
@@ -56,6 +72,20 @@ TEST(PlatformDefaultBackend, WinInitializeWithoutADisplayFailsWithOneLine) {
   EXPECT_EQ(hab, 0u);
   EXPECT_FALSE(PlatformRunning());
   EXPECT_EQ(error, std::string(program_invocation_short_name) + ": cannot open the display: DISPLAY is not set\n");
+}
+
+// A named X display with no server behind it (a socket path that cannot exist) is refused at once,
+// where SDL would fall back to a driver that shows nothing.
+TEST(PlatformDefaultBackend, WinInitializeWithAnUnreachableXDisplayFailsWithOneLine) {
+  const ScopedEnvironment display("DISPLAY", "/nonexistent/x:0"), driver("SDL_VIDEODRIVER", nullptr);
+  ASSERT_FALSE(PlatformRunning());
+  testing::internal::CaptureStderr();
+  const HAB hab = WinInitialize(0);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(hab, 0u);
+  EXPECT_FALSE(PlatformRunning());
+  EXPECT_EQ(error, std::string(program_invocation_short_name) +
+                       ": cannot open the display: cannot connect to the X server /nonexistent/x:0\n");
 }
 
 TEST(PlatformDefaultBackend, WinInitializeStartsTheDesktopPlatformAndWinTerminateStopsIt) {
