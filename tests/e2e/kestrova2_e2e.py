@@ -14,7 +14,6 @@ only when Xvfb cannot start.
 Usage: kestrova2_e2e.py KESTROVA2 X_SCREENSHOT PREFIX
 """
 import array
-import json
 import os
 import struct
 import subprocess
@@ -23,6 +22,7 @@ import tempfile
 import time
 
 from png_image import PngImage
+from window_tree import all_windows
 from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
 
 MAIN_DUE_LIST, MAIN_ANIMATED_BUTTON = 3001, 3004
@@ -77,21 +77,7 @@ class Program:
                                         stderr=open(self.error_file, "w"))
 
     def windows(self):
-        try:
-            with open(self.tree_file) as f:
-                tree = json.load(f)
-        except (OSError, ValueError):
-            return []
-        found = []
-
-        def walk(window):
-            found.append(window)
-            for child in window["children"]:
-                walk(child)
-
-        for window in tree["windows"]:
-            walk(window)
-        return found
+        return all_windows(self.tree_file)
 
     def control(self, control_id, class_name):
         return next((w for w in self.windows() if w["visible"] and w["id"] == control_id and w["class"] == class_name),

@@ -13,13 +13,13 @@ start.
 
 Usage: showcase_e2e.py [--window-manager] SHOWCASE X_PIXEL X_SCREENSHOT PREFIX
 """
-import json
 import os
 import subprocess
 import sys
 import tempfile
 
 from png_image import PngImage
+from window_tree import all_windows, top_level_windows
 from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
 
 IDC_PUSH, IDC_ENTRY, IDC_LIST, IDC_STATUS = 202, 211, 220, 240
@@ -37,21 +37,7 @@ class Showcase:
         self.process = subprocess.Popen([program], env=env, stderr=self.stderr)
 
     def windows(self):
-        try:
-            with open(self.tree_file) as f:
-                tree = json.load(f)
-        except (OSError, ValueError):
-            return []
-        found = []
-
-        def walk(window):
-            found.append(window)
-            for child in window["children"]:
-                walk(child)
-
-        for window in tree["windows"]:
-            walk(window)
-        return found
+        return all_windows(self.tree_file)
 
     def find(self, predicate):
         return next((w for w in self.windows() if w["visible"] and predicate(w)), None)
@@ -59,12 +45,7 @@ class Showcase:
     def top_levels(self):
         """The visible windows directly on the desktop, topmost first (pull-down menus and message boxes
         stand there too)."""
-        try:
-            with open(self.tree_file) as f:
-                windows = json.load(f)["windows"]
-        except (OSError, ValueError):
-            return []
-        return [w for w in windows if w["visible"]]
+        return [w for w in top_level_windows(self.tree_file) if w["visible"]]
 
     def top_level(self, predicate):
         return next((w for w in self.top_levels() if predicate(w)), None)

@@ -9,7 +9,6 @@ Usage: install_startup_window_test.py SCRATCH_DIR (the prefix install_files_test
 Exit 77 (a skip) only when Xvfb cannot start.
 """
 import datetime
-import json
 import os
 import subprocess
 import sys
@@ -17,6 +16,7 @@ import tempfile
 
 from installed_tree import AUTOSTART_ENTRY, desktop_entry, exec_arguments, prefix
 from kestrova2_e2e import event_record
+from window_tree import top_level_windows
 from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
 
 MAIN_TITLE = "Kestrova/2"
@@ -48,12 +48,7 @@ class InstalledProgram:
         self.process = subprocess.Popen(command, env=env, cwd=work, stderr=open(self.stderr_path, "w"))
 
     def main_window(self):
-        try:
-            with open(self.tree_file) as f:
-                windows = json.load(f)["windows"]
-        except (OSError, ValueError):
-            return None
-        return next((w for w in windows if w["visible"] and w["text"] == MAIN_TITLE), None)
+        return next((w for w in top_level_windows(self.tree_file) if w["visible"] and w["text"] == MAIN_TITLE), None)
 
     def control(self, control_id):
         main_window = self.main_window()
