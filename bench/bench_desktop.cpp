@@ -74,7 +74,7 @@ Point Middle(const Area& area) { return {area.x + area.width / 2, area.y + area.
 
 // The probes are the background of the status line three quarters along it (right of its text) and
 // the white inside of the plain check box's mark at its left end; a click on the check box toggles
-// its mark.
+// its mark. Built on first use, not at static initialisation: the dialog-unit base needs the fonts.
 const Program& Showcase() {
   static const Area status = ShowcaseItem(6, 4, 200, 8);
   static const Area check = ShowcaseItem(12, 146, 96, 10);
