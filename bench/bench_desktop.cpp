@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "dlg/dialog_units.h"
 #include "event_file.h"
 #include "gui_string.h"
 #include "today_date.h"
@@ -57,17 +58,39 @@ struct Program {
 };
 
 // hello centres its child (blue, red after a click) on the screen.
-constexpr Point kScreenCentre{kScreenWidth / 2, kScreenHeight - 1 - kScreenHeight / 2};
-const Program kHello{
-    KESTROVA_HELLO_PATH, {{kScreenCentre, 0x0000FF}}, kScreenCentre, {kScreenCentre.x, kScreenCentre.y, 1, 1}};
+const Program& Hello() {
+  static const Point centre{kScreenWidth / 2, kScreenHeight - 1 - kScreenHeight / 2};
+  static const Program hello{KESTROVA_HELLO_PATH, {{centre, 0x0000FF}}, centre, {centre.x, centre.y, 1, 1}};
+  return hello;
+}
 
-// The showcase's dialog stands at a fixed place: the probes are the background of the status line
-// right of its text and the white inside of the plain check box; a click on the check box toggles its
-// mark.
-const Program kShowcase{KESTROVA_SHOWCASE_PATH,
-                        {{{300, 723}, 0xCCCCCC}, {{50, 490}, 0xFFFFFF}},
-                        {120, 490},
-                        {48, 485, 12, 12}};
+// An item of the showcase's dialog on the X screen. The dialog stands at a fixed place; both it and
+// its items are given in dialog units, as in examples/showcase/showcase.rc, and turned into pixels as
+// the dialog manager does.
+Area ShowcaseItem(LONG x, LONG y, LONG cx, LONG cy) {
+  const POINTL dialog = pm::dlg::DialogUnitsToPixels({20, 20});
+  const POINTL corner = pm::dlg::DialogUnitsToPixels({x, y});
+  const POINTL size = pm::dlg::DialogUnitsToPixels({cx, cy});
+  const int left = static_cast<int>(dialog.x + corner.x);
+  const int top = kScreenHeight - static_cast<int>(dialog.y + corner.y + size.y);
+  return {left, top, static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+Point Middle(const Area& area) { return {area.x + area.width / 2, area.y + area.height / 2}; }
+
+// The probes are the background of the status line three quarters along it (right of its text) and
+// the white inside of the plain check box's mark at its left end; a click on the check box toggles
+// its mark. Built on first use, not at static initialisation: the dialog-unit base needs the fonts.
+const Program& Showcase() {
+  static const Area status = ShowcaseItem(6, 4, 200, 8);
+  static const Area check = ShowcaseItem(12, 146, 96, 10);
+  static const Program showcase{KESTROVA_SHOWCASE_PATH,
+                                {{{status.x + status.width * 3 / 4, Middle(status).y}, 0xCCCCCC},
+                                 {{check.x + 2, Middle(check).y}, 0xFFFFFF}},
+                                Middle(check),
+                                check};
+  return showcase;
+}
 
 // A scratch directory, removed with the benchmark program.
 struct ScratchDirectory {
@@ -99,14 +122,14 @@ void WriteOneDueEvent(const std::filesystem::path& directory) {
   std::filesystem::current_path(before);
 }
 
-// kestrova2 centres its main window on the screen: the probes are its active title bar and the grey
-// below its list, left and right of the animated button.
+// kestrova2 centres its main window (830 x 306 pixels) on the screen: the probes are its active title
+// bar and the grey below its list, left and right of the animated button.
 const Program& Kestrova2WithOneDueEvent() {
   static const ScratchDirectory directory;
   static const Program program = [] {
     WriteOneDueEvent(directory.path);
     return Program{KESTROVA_KESTROVA2_PATH,
-                   {{{400, 282}, 0x000080}, {{300, 470}, 0xCCCCCC}, {{700, 470}, 0xCCCCCC}},
+                   {{{400, 242}, 0x000080}, {{300, 500}, 0xCCCCCC}, {{700, 500}, 0xCCCCCC}},
                    {},
                    {},
                    {"startup"},
@@ -265,8 +288,9 @@ double CpuSeconds(pid_t pid) {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void StartToFirstFrame(benchmark::State& state, const Program& program) {
+void StartToFirstFrame(benchmark::State& state, const Program& (*programOf)()) {
   if (!Ready(state)) return;
+  const Program& program = programOf();
   for (auto _ : state) {
     const auto start = Clock::now();
     const pid_t pid = Server().Start(program);
@@ -282,22 +306,23 @@ void StartToFirstFrame(benchmark::State& state, const Program& program) {
     XServer::WaitUntil([&] { return !Server().Shows(program.firstFrame); });
   }
 }
-BENCHMARK_CAPTURE(StartToFirstFrame, hello, kHello)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstFrame, showcase, kShowcase)
+BENCHMARK_CAPTURE(StartToFirstFrame, hello, &Hello)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstFrame, showcase, &Showcase)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 // Target at most 100 ms: the main window of a log-in with something due.
-void StartToFirstFrameOfKestrova2(benchmark::State& state) { StartToFirstFrame(state, Kestrova2WithOneDueEvent()); }
+void StartToFirstFrameOfKestrova2(benchmark::State& state) { StartToFirstFrame(state, &Kestrova2WithOneDueEvent); }
 BENCHMARK(StartToFirstFrameOfKestrova2)
     ->Name("StartToFirstFrame/kestrova2_startup_one_due")
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-void IdleCpu(benchmark::State& state, const Program& program) {
+void IdleCpu(benchmark::State& state, const Program& (*programOf)()) {
   if (!Ready(state)) return;
+  const Program& program = programOf();
   const pid_t pid = StartShown(state, program);
   if (pid < 0) return;
   constexpr double kIdleSeconds = 10;
@@ -311,11 +336,12 @@ void IdleCpu(benchmark::State& state, const Program& program) {
   }
   End(pid);
 }
-BENCHMARK_CAPTURE(IdleCpu, hello, kHello)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(IdleCpu, showcase, kShowcase)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleCpu, hello, &Hello)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleCpu, showcase, &Showcase)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-void ClickToPresent(benchmark::State& state, const Program& program) {
+void ClickToPresent(benchmark::State& state, const Program& (*programOf)()) {
   if (!Ready(state)) return;
+  const Program& program = programOf();
   Display* x = Server().connection;
   const pid_t pid = StartShown(state, program);
   if (pid < 0) return;
@@ -338,8 +364,8 @@ void ClickToPresent(benchmark::State& state, const Program& program) {
   }
   End(pid);
 }
-BENCHMARK_CAPTURE(ClickToPresent, hello, kHello)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ClickToPresent, showcase, kShowcase)
+BENCHMARK_CAPTURE(ClickToPresent, hello, &Hello)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToPresent, showcase, &Showcase)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -6,9 +6,10 @@
 
 namespace pm::gpi {
 
-// The default dialog font: the system proportional face at 8 points.
+// The default dialog font (also the default of every PS without a font of its own, so control, menu and
+// title bar text): the system proportional face at 10 points, the size the templates are laid out for.
 inline constexpr const char* kDefaultFontFace = "System Proportional";
-inline constexpr LONG kDefaultFontPoints = 8;
+inline constexpr LONG kDefaultFontPoints = 10;
 
 // cx: average character width, cy: maximum baseline extent (character cell height), at the screen's
 // font resolution. {0, 0} when no face is installed.

@@ -1,6 +1,6 @@
 // Logical fonts of presentation spaces (GpiCreateLogFont ids 1 to 254) and the font a PS draws with:
 // the one its char set selects, else its default font - the window's PP_FONTNAMESIZE presentation
-// parameter (inherited as WinQueryPresParam inherits) or the system proportional face at 8 points.
+// parameter (inherited as WinQueryPresParam inherits) or the default dialog font (font_dialog_units.h).
 #pragma once
 #include <string>
 

@@ -340,12 +340,12 @@ TEST_F(PlatformCtlListBoxTest, LooksSunkenHilitesTheSelectionAndDrawsFocusEmphas
 
   WinSetFocus(HWND_DESKTOP, list);
   driver().RunUntilIdle();
-  // The dotted rectangle round the cursor row: every other pel of its left edge.
+  // The dotted rectangle round the cursor row: one pel in three of its left edge.
   int dots = 0;
   for (LONG y = rowTop - 2 * item; y < rowTop - item; ++y)
     dots += PixelIn(list, kBorder, y) == System(SYSCLR_HILITEFOREGROUND);
-  EXPECT_GE(dots, item / 2 - 1);
-  EXPECT_LT(dots, item);
+  EXPECT_GE(dots, item / 3 - 1);
+  EXPECT_LE(dots, item / 3 + 1);
 }
 
 TEST_F(PlatformCtlListBoxTest, PresentationColoursPaintTheRowsAndADisabledListHalftonesItsTexts) {

@@ -153,8 +153,9 @@ TEST_F(PlatformCtlMleTest, WordWrapBreaksAtBlanksAndCutsOverlongWords) {
 TEST_F(PlatformCtlMleTest, KeysEditAcrossLines) {
   const HWND mle = Create(WC_MLE, 0, kMleRect);
   WinSetFocus(HWND_DESKTOP, mle);
-  driver().Type("abc\ndef").Press(VK_UP).Type("X").Press(VK_END).Press(VK_DELETE).RunScript();
-  EXPECT_EQ(TextOf(mle), "abcXdef") << "up keeps the column; delete at the line end joins the lines";
+  // Up keeps the cursor's x; both lines alike, so that is its column in any proportional face.
+  driver().Type("abc\nabc").Press(VK_UP).Type("X").Press(VK_END).Press(VK_DELETE).RunScript();
+  EXPECT_EQ(TextOf(mle), "abcXabc") << "up keeps the column; delete at the line end joins the lines";
   driver().Press(VK_HOME).Press(VK_END, screen::ModShift).Press(VK_BACKSPACE).RunScript();
   EXPECT_EQ(TextOf(mle), "");
   EXPECT_EQ(Send(mle, WM_QUERYDLGCODE), static_cast<LONG>(DLGC_MLE));

@@ -70,10 +70,10 @@ TEST_F(PlatformFontCalls, QueryFontsCountsThenListsEveryFaceAsAnOutlineFont) {
   EXPECT_EQ(GpiQueryFonts(hps, QF_PUBLIC, nullptr, nullptr, sizeof(FONTMETRICS), nullptr), GPI_ALTERROR);
 }
 
-TEST_F(PlatformFontCalls, DefaultFontIsTheSystemProportionalFaceAtEightPoints) {
+TEST_F(PlatformFontCalls, DefaultFontIsTheSystemProportionalFaceAtTenPoints) {
   const FONTMETRICS fm = MetricsOf(hps);
   EXPECT_STREQ(fm.szFacename, "System Proportional");
-  EXPECT_EQ(fm.sNominalPointSize, 80);
+  EXPECT_EQ(fm.sNominalPointSize, 100);
   EXPECT_EQ(GpiQueryCharSet(hps), LCID_DEFAULT);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PlatformFontCalls, LogicalFontsAreCreatedSelectedAndDeleted) {
   // Deleting the selected font falls back to the default font.
   EXPECT_TRUE(GpiDeleteSetId(hps, 3));
   EXPECT_EQ(GpiQueryCharSet(hps), LCID_DEFAULT);
-  EXPECT_EQ(MetricsOf(hps).sNominalPointSize, 80);
+  EXPECT_EQ(MetricsOf(hps).sNominalPointSize, 100);
   EXPECT_TRUE(GpiSetCharSet(hps, LCID_DEFAULT));
 }
 

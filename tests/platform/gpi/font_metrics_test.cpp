@@ -95,11 +95,12 @@ TEST(PlatformFontMetrics, DialogUnitBaseIsTheDefaultDialogFontsAverageWidthAndCe
   Font& font = FontOf(kDefaultFontFace, kDefaultFontPoints);
   EXPECT_EQ(base.cx, font.measures().averageCharWidth);
   EXPECT_EQ(base.cy, font.measures().maxBaselineExtent());
-  // An 8-point face at 96 dpi: a cell of some 12 to 14 pixels, letters of some 5 to 7.
-  EXPECT_GE(base.cx, 4);
-  EXPECT_LE(base.cx, 8);
-  EXPECT_GE(base.cy, 11);
-  EXPECT_LE(base.cy, 16);
+  // A 10-point face at 96 dpi (an em of 13 1/3 pixels): a cell of some 15 to 17 pixels, letters of
+  // some 6 to 8.
+  EXPECT_GE(base.cx, 6) << base.cx;
+  EXPECT_LE(base.cx, 8) << base.cx;
+  EXPECT_GE(base.cy, 15) << base.cy;
+  EXPECT_LE(base.cy, 17) << base.cy;
 }
 
 TEST(PlatformFontMetrics, FontNamesGiveSizeFaceAndAttributeWords) {
