@@ -35,7 +35,12 @@ void FillDueList() {
 }
 
 void OnDueListFocus() {
-  if (soundPending == 1 && startupMode == 1) PlayReminderTune();
+  if (soundPending == 1 && startupMode == 1) {
+    // The tune holds the thread for about two seconds; the window, just shown, is drawn first, so
+    // that the user sees what falls due while it plays.
+    WinUpdateWindow(MainWindowDef.hwndFrame);
+    PlayReminderTune();
+  }
   soundPending = 0;
   GuiControl button{};
   GuiGetControl(&MainWindowDef, &button, MAIN_ANIMATED_BUTTON, "Animated Button");

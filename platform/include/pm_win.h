@@ -538,5 +538,6 @@ LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren);
 BOOL WinValidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren);
 BOOL WinQueryUpdateRect(HWND hwnd, PRECTL prcl);
+BOOL WinUpdateWindow(HWND hwnd);
 HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint);
 BOOL WinEndPaint(HPS hps);

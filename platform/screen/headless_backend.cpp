@@ -110,6 +110,7 @@ void HeadlessBackend::SetPointer(const PointerImage* image) {
 
 void HeadlessBackend::Beep(ULONG frequency, ULONG durationMilliseconds) {
   tones_.push_back({frequency, durationMilliseconds, clock_.NowMilliseconds()});
+  if (toneObserver_) toneObserver_(tones_.back());
   clock_.AdvanceBy(durationMilliseconds);
 }
 

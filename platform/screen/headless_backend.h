@@ -98,6 +98,8 @@ class HeadlessBackend : public ScreenBackend {
 
   // ---- Sound ----
   const std::vector<Tone>& Tones() const { return tones_; }
+  // Called as each tone begins, for tests of what the screen shows while it plays.
+  void SetToneObserver(std::function<void(const Tone&)> observer) { toneObserver_ = std::move(observer); }
   void ClearTones() { tones_.clear(); }
 
   // ---- Pointer ----
@@ -139,6 +141,7 @@ class HeadlessBackend : public ScreenBackend {
   std::function<void()> stuckHandler_;
   int stuckInARow_ = 0;
   std::vector<Tone> tones_;
+  std::function<void(const Tone&)> toneObserver_;
   std::optional<PointerImage> pointerImage_;
   size_t pointerChanges_ = 0;
   std::vector<TopLevelWindow> topLevel_;

@@ -1,5 +1,6 @@
-// WinInvalidateRect, WinValidateRect, WinQueryUpdateRect, WinBeginPaint, WinEndPaint.
+// WinInvalidateRect, WinValidateRect, WinQueryUpdateRect, WinUpdateWindow, WinBeginPaint, WinEndPaint.
 #include <algorithm>
+#include <vector>
 
 #include "win/errors.h"
 #include "win/extensions.h"
@@ -129,6 +130,22 @@ BOOL WinQueryUpdateRect(HWND hwnd, PRECTL prcl) {
   const RECTL box = BoundingBox(window->update);
   if (prcl) *prcl = box;
   return window->update.empty() ? FALSE : TRUE;
+}
+
+// Sends WM_PAINT at once to the window and each of its descendants that waits for one, parents
+// first, as the queue would hand them out. Each window gets one WM_PAINT: a procedure that leaves
+// its area invalid gets the rest from the queue later.
+BOOL WinUpdateWindow(HWND hwnd) {
+  Window* window = Require(hwnd);
+  if (!window) return FALSE;
+  const HWND filter = window->handle;
+  std::vector<HWND> painted;
+  while (const HWND next = NextWindowToPaint(filter)) {
+    if (std::find(painted.begin(), painted.end(), next) != painted.end()) break;
+    painted.push_back(next);
+    WinSendMsg(next, WM_PAINT, MPVOID, MPVOID);
+  }
+  return TRUE;
 }
 
 // The handle returned is a presentation space clipped to the visible part of the update region

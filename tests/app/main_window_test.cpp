@@ -91,6 +91,36 @@ TEST_F(MainWindowTest, StartupModeWithADueSoundEventPlaysTheTuneOnceAndFocusesTh
     EXPECT_EQ(tones[i].startedAt, tones[i - 1].startedAt + tones[i - 1].durationMilliseconds) << "tone " << i + 1;
 }
 
+// How many pixels of `hwnd` show `rgb` on the screen.
+int PixelsOfColour(const HeadlessBackend& backend, HWND hwnd, uint32_t rgb) {
+  RECTL rect{};
+  WinQueryWindowRect(hwnd, &rect);
+  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<PPOINTL>(&rect), 2);
+  int count = 0;
+  for (LONG y = rect.yBottom; y < rect.yTop; ++y)
+    for (LONG x = rect.xLeft; x < rect.xRight; ++x)
+      if ((backend.ScreenPixel(x, y) & 0xFFFFFFu) == rgb) ++count;
+  return count;
+}
+
+TEST_F(MainWindowTest, TheWindowIsDrawnBeforeTheTuneHoldsTheProgram) {
+  WriteDataFile({DueToday("Dentist", 1)});
+  int whiteInListAtFirstTone = -1;
+  int greyInClientAtFirstTone = -1;
+  backend().SetToneObserver([&](const HeadlessBackend::Tone&) {
+    if (whiteInListAtFirstTone >= 0) return;
+    whiteInListAtFirstTone = PixelsOfColour(backend(), MainControl(MAIN_DUE_LIST), 0xFFFFFF);
+    greyInClientAtFirstTone = PixelsOfColour(backend(), MainWindowDef.hwndClient, 0xCCCCCC);
+  });
+  const int exitCode = RunProgram({"startup"}, [&](ScriptDriver& driver) {
+    driver.WaitUntil(FocusOn(MainControl(MAIN_ANIMATED_BUTTON), "the animated button"))
+        .Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON)));
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_GT(whiteInListAtFirstTone, 0) << "the due line's white text in the list";
+  EXPECT_GT(greyInClientAtFirstTone, 0) << "the client's grey background";
+}
+
 TEST_F(MainWindowTest, NormalModeListsTheDueEventsWithoutATuneAndStays) {
   WriteDataFile({DueToday("Dentist", 1), MakeEvent(kTodayMonth, kTodayDay + 20, 0, 3, "Holiday", 1),
                  MakeEvent(kTodayMonth, kTodayDay + 2, 0, 5, "Birthday", 0)});

@@ -175,5 +175,42 @@ TEST_F(PlatformPaintOrderQueueTest, ParentsPaintFirstAndAParentThatPaintsOverACl
   EXPECT_EQ(paintAll(0), (std::vector<HWND>{top, clipping, inner}));
 }
 
+TEST_F(PlatformPaintOrderQueueTest, UpdateWindowPaintsTheWindowAndItsWaitingDescendantsAtOnceParentsFirst) {
+  const HWND top = Create(HWND_DESKTOP, 0, 0, 300, 300);
+  const HWND child = Create(top, 10, 10, 200, 200);
+  const HWND grandchild = Create(child, 10, 10, 50, 50);
+  const HWND other = Create(HWND_DESKTOP, 400, 0, 100, 100);
+  driver().RunUntilIdle();
+  WinInvalidateRect(grandchild, nullptr, FALSE);
+  WinInvalidateRect(top, nullptr, FALSE);
+  WinInvalidateRect(other, nullptr, FALSE);
+
+  std::vector<HWND> painted;
+  OnMessage([&](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+    if (msg == WM_PAINT) painted.push_back(hwnd);
+    return std::nullopt;  // WinDefWindowProc makes the area valid
+  });
+  EXPECT_TRUE(WinUpdateWindow(top));
+  EXPECT_EQ(painted, (std::vector<HWND>{top, child, grandchild}));
+  for (const HWND hwnd : {top, child, grandchild}) EXPECT_FALSE(WinQueryUpdateRect(hwnd, nullptr)) << hwnd;
+  EXPECT_TRUE(WinQueryUpdateRect(other, nullptr)) << "another top-level window waits for the queue";
+}
+
+TEST_F(PlatformPaintOrderQueueTest, UpdateWindowSendsOneWmPaintToAWindowThatStaysInvalid) {
+  const HWND top = Create(HWND_DESKTOP, 0, 0, 300, 300);
+  driver().RunUntilIdle();
+  WinInvalidateRect(top, nullptr, FALSE);
+  int paints = 0;
+  OnMessage([&](HWND, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+    if (msg != WM_PAINT) return std::nullopt;
+    ++paints;
+    return MRESULT{};  // leaves the area invalid
+  });
+  EXPECT_TRUE(WinUpdateWindow(top));
+  EXPECT_EQ(paints, 1);
+  EXPECT_TRUE(WinQueryUpdateRect(top, nullptr));
+  EXPECT_FALSE(WinUpdateWindow(0)) << "an empty handle";
+}
+
 }  // namespace
 }  // namespace pm::harness
