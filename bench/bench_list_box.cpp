@@ -9,28 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "headless_platform.h"
 #include "pm.h"
-#include "screen/headless_backend.h"
-#include "win/platform_instance.h"
 
 namespace {
 
 MRESULT Client(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
 
-struct Platform {
-  pm::screen::HeadlessBackend backend;
-  HAB hab = 0;
-  HMQ hmq = 0;
+struct Platform : bench::HeadlessPlatform {
   HWND client = 0;
   Platform() {
-    pm::PlatformStart(backend);
-    hab = WinInitialize(0);
-    hmq = WinCreateMsgQueue(hab, 0);
     WinRegisterClass(hab, "Client", Client, 0, 0);
     client = WinCreateWindow(HWND_DESKTOP, "Client", "", WS_VISIBLE, 0, 0, 400, 400, 0, HWND_TOP, 0, nullptr,
                              nullptr);
   }
-  ~Platform() { pm::PlatformStop(); }
   HWND List() const {
     return WinCreateWindow(client, WC_LISTBOX, "", WS_VISIBLE, 10, 10, 300, 300, client, HWND_TOP, 1, nullptr,
                            nullptr);

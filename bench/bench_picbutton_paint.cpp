@@ -8,29 +8,15 @@
 #include <vector>
 
 #include "gui_picbutton.h"
+#include "headless_platform.h"
 #include "pm_gpi.h"
 #include "pm_pointer.h"
 #include "pm_win.h"
-#include "screen/headless_backend.h"
-#include "win/platform_instance.h"
 
 namespace {
 
-struct Platform {
-  pm::screen::HeadlessBackend backend;
-  HAB hab = 0;
-  HMQ hmq = 0;
-  Platform() {
-    pm::PlatformStart(backend);
-    hab = WinInitialize(0);
-    hmq = WinCreateMsgQueue(hab, 0);
-    GuiRegisterPicButton(hab);
-  }
-  ~Platform() {
-    WinDestroyMsgQueue(hmq);
-    WinTerminate(hab);
-    pm::PlatformStop();
-  }
+struct Platform : bench::HeadlessPlatform {
+  Platform() { GuiRegisterPicButton(hab); }
 };
 
 void BM_PaintAnimatedButton64(benchmark::State& state) {

@@ -2,25 +2,15 @@
 // creating then destroying many child windows (which must grow linearly with their number).
 #include <benchmark/benchmark.h>
 
+#include "headless_platform.h"
 #include "pm_win.h"
-#include "screen/headless_backend.h"
-#include "win/platform_instance.h"
 
 namespace {
 
 MRESULT Trivial(HWND, ULONG, MPARAM mp1, MPARAM) { return mp1; }
 
-struct Platform {
-  pm::screen::HeadlessBackend backend;
-  HAB hab = 0;
-  HMQ hmq = 0;
-  Platform() {
-    pm::PlatformStart(backend);
-    hab = WinInitialize(0);
-    hmq = WinCreateMsgQueue(hab, 0);
-    WinRegisterClass(hab, "Trivial", Trivial, 0, 0);
-  }
-  ~Platform() { pm::PlatformStop(); }
+struct Platform : bench::HeadlessPlatform {
+  Platform() { WinRegisterClass(hab, "Trivial", Trivial, 0, 0); }
   HWND Window(HWND parent) {
     return WinCreateWindow(parent, "Trivial", "", 0, 0, 0, 1, 1, 0, HWND_TOP, 0, nullptr, nullptr);
   }
