@@ -23,7 +23,7 @@ import time
 
 from png_image import PngImage
 from window_tree import all_windows
-from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
+from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, exit_status, stop, wait_for
 
 MAIN_DUE_LIST, MAIN_ANIMATED_BUTTON = 3001, 3004
 FID_CLIENT = 0x8008
@@ -185,16 +185,10 @@ def main(arguments):
         return 2
     program, screenshot_tool, prefix = arguments
     with tempfile.TemporaryDirectory() as work:
-        try:
+        def test():
             with XDisplay(work):
                 run(program, screenshot_tool, prefix, work)
-        except Skip as skip:
-            print(f"e2e SKIPPED: {skip}")
-            return SKIP
-        except (Failure, subprocess.TimeoutExpired) as failure:
-            print(f"e2e FAILED: {failure}", file=sys.stderr)
-            return 1
-    return 0
+        return exit_status(test, failures=(Failure, subprocess.TimeoutExpired))
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import tempfile
 import time
 
 from kestrova2_e2e import Program, write_data_file, x_rect
-from x_display import SKIP, Failure, Skip, XDisplay, stop, wait_for
+from x_display import Failure, XDisplay, exit_status, stop, wait_for
 
 CONFIGURE_TITLE = "Configure Kestrova/2"
 CONFIGURE_EVENT_LIST, CONFIGURE_TEXT = 3001, 3016
@@ -100,15 +100,7 @@ def main(arguments):
         print(__doc__, file=sys.stderr)
         return 2
     with tempfile.TemporaryDirectory() as work:
-        try:
-            run(arguments[0], work)
-        except Skip as skip:
-            print(f"e2e SKIPPED: {skip}")
-            return SKIP
-        except Failure as failure:
-            print(f"e2e FAILED: {failure}", file=sys.stderr)
-            return 1
-    return 0
+        return exit_status(lambda: run(arguments[0], work))
 
 
 if __name__ == "__main__":

@@ -177,19 +177,28 @@ def desktop_program_environment(**variables):
     return env
 
 
+def exit_status(test, failures=(Failure,)):
+    """Runs test() and turns its end into the test's exit status: its own status (0 when it returns
+    None), SKIP for a Skip, 1 with the reason on standard error for one of `failures`."""
+    try:
+        status = test()
+    except Skip as skip:
+        print(f"e2e SKIPPED: {skip}")
+        return SKIP
+    except failures as failure:
+        print(f"e2e FAILED: {failure}", file=sys.stderr)
+        return 1
+    return 0 if status is None else status
+
+
 def main(arguments):
     window_manager = arguments[:1] == ["--window-manager"]
     command = arguments[arguments.index("--") + 1:]
     with tempfile.TemporaryDirectory() as work:
-        try:
+        def run_command():
             with XDisplay(work, window_manager):
                 return subprocess.run(command, env=desktop_program_environment()).returncode
-        except Skip as skip:
-            print(f"e2e SKIPPED: {skip}")
-            return SKIP
-        except Failure as failure:
-            print(f"e2e FAILED: {failure}", file=sys.stderr)
-            return 1
+        return exit_status(run_command)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ import tempfile
 from installed_tree import AUTOSTART_ENTRY, desktop_entry, exec_arguments, prefix
 from kestrova2_e2e import event_record
 from window_tree import top_level_windows
-from x_display import SCREEN_HEIGHT, SKIP, Failure, Skip, XDisplay, desktop_program_environment, stop, wait_for
+from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, exit_status, stop, wait_for
 
 MAIN_TITLE = "Kestrova/2"
 MAIN_DUE_LIST, MAIN_ANIMATED_BUTTON = 3001, 3004
@@ -110,16 +110,11 @@ def main(scratch):
     with tempfile.TemporaryDirectory() as work:
         data_home = os.path.join(work, "data home $HOME 'x'")
         due_line = write_events(os.path.join(data_home, "kestrova2"))
-        try:
+
+        def test():
             with XDisplay(work):
                 run_test(command, data_home, due_line, work)
-        except Skip as skip:
-            print(f"e2e SKIPPED: {skip}")
-            return SKIP
-        except Failure as failure:
-            print(f"e2e FAILED: {failure}", file=sys.stderr)
-            return 1
-    return 0
+        return exit_status(test)
 
 
 if __name__ == "__main__":
