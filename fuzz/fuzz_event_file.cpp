@@ -1,6 +1,6 @@
 // Any bytes as a data file: read them, test every record with the due rules and format its lines.
-// The seed two_blocks and the -max_len of fuzz_event_file.options let inputs run past the reader's
-// first block of EVENT_RECORDS_PER_READ records.
+// Inputs may be longer than one read of EVENT_RECORDS_PER_READ records: the seed two_blocks is, and
+// fuzz_event_file.options lets the fuzzer make such inputs too.
 #include <cstdint>
 #include <cstdio>
 

@@ -32,11 +32,11 @@ LONG HighestControlTop(HWND frame, HWND controlsParent, LONG floor) {
 }  // namespace
 
 void GuiGrowFrameToFitControls(HWND frame, HWND controlsParent) {
-  RECTL clientArea{};
-  if (!WinQueryWindowRect(frame, &clientArea)) return;
-  const LONG frameWidth = clientArea.xRight, frameHeight = clientArea.yTop;
+  RECTL frameRect{};
+  if (!WinQueryWindowRect(frame, &frameRect)) return;
+  RECTL clientArea = frameRect;
   // FALSE only says the client area is empty; the rectangle is computed all the same.
   WinCalcFrameRect(frame, &clientArea, TRUE);
   const LONG overflow = HighestControlTop(frame, controlsParent, clientArea.yTop) - clientArea.yTop;
-  if (overflow > 0) WinSetWindowPos(frame, 0, 0, 0, frameWidth, frameHeight + overflow, SWP_SIZE);
+  if (overflow > 0) WinSetWindowPos(frame, 0, 0, 0, frameRect.xRight, frameRect.yTop + overflow, SWP_SIZE);
 }

@@ -9,6 +9,7 @@
 #include "pm_controls.h"
 #include "pm_shell.h"
 #include "program_test.h"
+#include "screen_pixels.h"
 #include "window_tree.h"
 
 namespace kestrova::test {
@@ -17,6 +18,7 @@ namespace {
 using pm::harness::CentreOf;
 using pm::harness::FindVisibleWindowWithText;
 using pm::harness::ReadWindowTree;
+using pm::harness::ScreenPixelsOfColour;
 using pm::harness::ScriptDriver;
 using pm::harness::Target;
 using pm::harness::WindowInfo;
@@ -91,26 +93,14 @@ TEST_F(MainWindowTest, StartupModeWithADueSoundEventPlaysTheTuneOnceAndFocusesTh
     EXPECT_EQ(tones[i].startedAt, tones[i - 1].startedAt + tones[i - 1].durationMilliseconds) << "tone " << i + 1;
 }
 
-// How many pixels of `hwnd` show `rgb` on the screen.
-int PixelsOfColour(const HeadlessBackend& backend, HWND hwnd, uint32_t rgb) {
-  RECTL rect{};
-  WinQueryWindowRect(hwnd, &rect);
-  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<PPOINTL>(&rect), 2);
-  int count = 0;
-  for (LONG y = rect.yBottom; y < rect.yTop; ++y)
-    for (LONG x = rect.xLeft; x < rect.xRight; ++x)
-      if ((backend.ScreenPixel(x, y) & 0xFFFFFFu) == rgb) ++count;
-  return count;
-}
-
 TEST_F(MainWindowTest, TheWindowIsDrawnBeforeTheTuneHoldsTheProgram) {
   WriteDataFile({DueToday("Dentist", 1)});
   int whiteInListAtFirstTone = -1;
   int greyInClientAtFirstTone = -1;
   backend().SetToneObserver([&](const HeadlessBackend::Tone&) {
     if (whiteInListAtFirstTone >= 0) return;
-    whiteInListAtFirstTone = PixelsOfColour(backend(), MainControl(MAIN_DUE_LIST), 0xFFFFFF);
-    greyInClientAtFirstTone = PixelsOfColour(backend(), MainWindowDef.hwndClient, 0xCCCCCC);
+    whiteInListAtFirstTone = ScreenPixelsOfColour(backend(), MainControl(MAIN_DUE_LIST), 0xFFFFFF);
+    greyInClientAtFirstTone = ScreenPixelsOfColour(backend(), MainWindowDef.hwndClient, 0xCCCCCC);
   });
   const int exitCode = RunProgram({"startup"}, [&](ScriptDriver& driver) {
     driver.WaitUntil(FocusOn(MainControl(MAIN_ANIMATED_BUTTON), "the animated button"))

@@ -9,6 +9,7 @@
 #include "ctl/frame_test_ids.h"
 #include "platform_test.h"
 #include "pm.h"
+#include "screen_pixels.h"
 #include "wm_test_support.h"
 
 namespace pm::harness {
@@ -37,21 +38,14 @@ class PlatformPaintOrderTest : public PlatformTest {
     driver().RunUntilIdle();
   }
 
-  // How many pixels of `area` (window coordinates) of `hwnd` show the system colour on the screen.
-  int Ink(HWND hwnd, LONG sysColour, RECTL area) {
-    POINTL origin{0, 0};
-    WinMapWindowPoints(hwnd, HWND_DESKTOP, &origin, 1);
-    const uint32_t rgb = static_cast<uint32_t>(WinQuerySysColor(HWND_DESKTOP, sysColour, 0));
-    int count = 0;
-    for (LONG y = area.yBottom; y < area.yTop; ++y)
-      for (LONG x = area.xLeft; x < area.xRight; ++x)
-        if ((backend().ScreenPixel(origin.x + x, origin.y + y) & 0xFFFFFFu) == rgb) ++count;
-    return count;
+  // How many pixels of `area` (window coordinates; the whole window without it) of `hwnd` show the
+  // system colour on the screen.
+  int Ink(HWND hwnd, LONG sysColour, const RECTL& area) {
+    return ScreenPixelsOfColour(backend(), hwnd, area, SystemRgb(sysColour));
   }
-  int Ink(HWND hwnd, LONG sysColour) {
-    RECTL all{};
-    WinQueryWindowRect(hwnd, &all);
-    return Ink(hwnd, sysColour, all);
+  int Ink(HWND hwnd, LONG sysColour) { return ScreenPixelsOfColour(backend(), hwnd, SystemRgb(sysColour)); }
+  static uint32_t SystemRgb(LONG sysColour) {
+    return static_cast<uint32_t>(WinQuerySysColor(HWND_DESKTOP, sysColour, 0));
   }
 
   // Every frame control and the scroll bar show their own drawing, not the frame's background.

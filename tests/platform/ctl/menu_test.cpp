@@ -5,6 +5,7 @@
 #include "frame_fixture.h"
 #include "pm_gpi.h"
 #include "screen/screen_backend.h"
+#include "screen_pixels.h"
 
 namespace pm::harness {
 namespace {
@@ -169,15 +170,7 @@ TEST_F(PlatformCtlMenuTest, CheckedItemsShowAMarkAndDisabledItemsAreHalftoned) {
         auto countInk = [&](USHORT id, LONG fromX, LONG toX) {
           RECTL r{};
           WinSendMsg(edit, MM_QUERYITEMRECT, MPFROMSHORT(id), &r);
-          int ink = 0;
-          for (LONG y = r.yBottom; y < r.yTop; ++y) {
-            for (LONG x = r.xLeft + fromX; x < r.xLeft + toX; ++x) {
-              POINTL p{x, y};
-              WinMapWindowPoints(edit, HWND_DESKTOP, &p, 1);
-              if (backend().ScreenPixel(p.x, p.y) == 0x000000u) ++ink;
-            }
-          }
-          return ink;
+          return ScreenPixelsOfColour(backend(), edit, {r.xLeft + fromX, r.yBottom, r.xLeft + toX, r.yTop}, 0x000000u);
         };
         EXPECT_GT(countInk(ID_WRAP, 0, 16), 0);   // the check mark
         EXPECT_EQ(countInk(ID_PASTE, 0, 16), 0);  // no mark

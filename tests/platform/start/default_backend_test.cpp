@@ -62,30 +62,31 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
-TEST(PlatformDefaultBackend, WinInitializeWithoutADisplayFailsWithOneLine) {
-  const ScopedEnvironment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
-      driver("SDL_VIDEODRIVER", nullptr);
-  ASSERT_FALSE(PlatformRunning());
+// WinInitialize in this environment, which must refuse it and leave no platform: what it wrote to
+// standard error.
+std::string RefusedInitializeMessage() {
+  EXPECT_FALSE(PlatformRunning());
   testing::internal::CaptureStderr();
   const HAB hab = WinInitialize(0);
   const std::string error = testing::internal::GetCapturedStderr();
   EXPECT_EQ(hab, 0u);
   EXPECT_FALSE(PlatformRunning());
-  EXPECT_EQ(error, std::string(program_invocation_short_name) + ": cannot open the display: DISPLAY is not set\n");
+  return error;
+}
+
+TEST(PlatformDefaultBackend, WinInitializeWithoutADisplayFailsWithOneLine) {
+  const ScopedEnvironment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+      driver("SDL_VIDEODRIVER", nullptr);
+  EXPECT_EQ(RefusedInitializeMessage(),
+            std::string(program_invocation_short_name) + ": cannot open the display: DISPLAY is not set\n");
 }
 
 // A named X display with no server behind it (a socket path that cannot exist) is refused at once,
 // where SDL would fall back to a driver that shows nothing.
 TEST(PlatformDefaultBackend, WinInitializeWithAnUnreachableXDisplayFailsWithOneLine) {
   const ScopedEnvironment display("DISPLAY", "/nonexistent/x:0"), driver("SDL_VIDEODRIVER", nullptr);
-  ASSERT_FALSE(PlatformRunning());
-  testing::internal::CaptureStderr();
-  const HAB hab = WinInitialize(0);
-  const std::string error = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(hab, 0u);
-  EXPECT_FALSE(PlatformRunning());
-  EXPECT_EQ(error, std::string(program_invocation_short_name) +
-                       ": cannot open the display: cannot connect to the X server /nonexistent/x:0\n");
+  EXPECT_EQ(RefusedInitializeMessage(), std::string(program_invocation_short_name) +
+                                            ": cannot open the display: cannot connect to the X server /nonexistent/x:0\n");
 }
 
 TEST(PlatformDefaultBackend, WinInitializeStartsTheDesktopPlatformAndWinTerminateStopsIt) {
