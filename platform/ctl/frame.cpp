@@ -123,10 +123,13 @@ bool OnTranslateAccel(HWND frame, const FrameState& state, QMSG* qmsg) {
   return TranslateWithTable(frame, SystemAccelerators(), *qmsg);
 }
 
-// Alt with a letter opens the action-bar item of that mnemonic.
+// Alt with a letter opens the action-bar item of that mnemonic, in the frame that has the focus only:
+// a key passed on from another window (an owned dialog) never reaches this frame's menu.
 bool OnChar(HWND frame, MPARAM mp1, MPARAM mp2) {
   const USHORT flags = SHORT1FROMMP(mp1);
   if ((flags & KC_KEYUP) || !(flags & KC_ALT) || !(flags & KC_CHAR)) return false;
+  const HWND focus = WinQueryFocus(HWND_DESKTOP);
+  if (!focus || !WinIsChild(focus, frame)) return false;
   const HWND menu = WinWindowFromID(frame, FID_MENU);
   return menu && WinSendMsg(menu, WM_CHAR, mp1, mp2);
 }

@@ -46,8 +46,10 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     }
     case WM_CHAR:
-      // Keys the window does not use go on to its owner (the dialog or client that hosts a control).
-      if (window->owner && !IsRootWindow(window->owner)) return SendIfWindow(window->owner, msg, mp1, mp2);
+      // Keys the window does not use go on to its owner (the dialog or client that hosts a control),
+      // unless the owner is disabled: a window under a running dialog takes no keys, not even these.
+      if (window->owner && !IsRootWindow(window->owner) && TakesInput(window->owner))
+        return SendIfWindow(window->owner, msg, mp1, mp2);
       return MRFROMLONG(FALSE);
     case WM_CONTROLPOINTER:
       return mp2;

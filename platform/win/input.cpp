@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "pm_controls.h"
+#include "win/dialog_owner.h"
 #include "win/hit_test.h"
 #include "win/queue_sources.h"
 #include "win/top_levels.h"
@@ -117,6 +118,17 @@ void TranslateWheel(const InputEvent& e) {
     QueueInput(target, WM_VSCROLL, MPVOID, MPFROM2SHORT(0, command));
 }
 
+// The desktop's close request or activation of a window that a running dialog disables brings that
+// dialog to the front instead; nothing else changes. The desktop is told PM's stacking and activation
+// again, since it has already given the disabled window the keyboard.
+void BringRunningDialogForward(HWND disabled) {
+  if (const HWND dialog = RunningDialogOver(disabled)) {
+    WinSetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+    WinSetActiveWindow(HWND_DESKTOP, dialog);
+  }
+  TopLevelsChanged();
+}
+
 }  // namespace
 
 bool TranslateNextInput() {
@@ -133,14 +145,17 @@ bool TranslateNextInput() {
       TranslateKey(e);
       break;
     case InputEvent::Kind::CloseRequest:
-      if (const HWND window = Resolve(e.window))
+      if (const HWND window = Resolve(e.window); window && TakesInput(window))
         QueueInput(window, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+      else if (window)
+        BringRunningDialogForward(window);
       break;
     case InputEvent::Kind::FocusChange:
       if (!e.window) {
         WinSetFocus(HWND_DESKTOP, 0);
       } else if (const HWND window = Resolve(e.window); window && CanBeActive(window)) {
-        WinSetActiveWindow(HWND_DESKTOP, window);
+        if (TakesInput(window)) WinSetActiveWindow(HWND_DESKTOP, window);
+        else BringRunningDialogForward(window);
       }
       break;
     case InputEvent::Kind::Wheel:

@@ -3,6 +3,8 @@
 
 #include "win/dialog_owner.h"
 
+#include <set>
+
 #include "win/errors.h"
 #include "win/window_access.h"
 
@@ -28,6 +30,20 @@ ModalEnd RunModalLoop(HWND window, ULONG filterCode, const std::function<bool()>
 void RestoreDialogOwner(Window& dialog) {
   dialog.ownerDisabledByDialog = false;
   if (Lookup(dialog.owner)) WinEnableWindow(dialog.owner, TRUE);
+}
+
+HWND RunningDialogOver(HWND window) {
+  const PlatformState* state = Current();
+  HWND innermost = 0;
+  std::set<HWND> seen;  // owners can form a ring; each dialog is visited once
+  for (HWND blocked = window; blocked && seen.insert(blocked).second;) {
+    HWND dialog = 0;
+    for (HWND h = Lookup(state->desktop)->topChild; h && !dialog; h = Lookup(h)->below)
+      if (const Window* w = Lookup(h); w->ownerDisabledByDialog && w->owner == blocked) dialog = h;
+    if (dialog) innermost = dialog;
+    blocked = dialog;
+  }
+  return innermost;
 }
 
 }  // namespace pm::win

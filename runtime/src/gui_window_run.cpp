@@ -1,4 +1,5 @@
 // Running a loaded window modally, ending the run and destroying the window.
+#include "gui_application.h"
 #include "gui_error.h"
 #include "gui_window.h"
 #include "pm_dialog.h"
@@ -42,6 +43,12 @@ int32_t GuiDestroyWindow(GuiWindowDef* def) {
 }
 
 int16_t GuiRunDialog(GuiWindowDef* def, const GuiWindowDef* owner) {
+  // A dialog of this definition that is still running is brought forward, not loaded again: a second
+  // copy would take over the definition's handles, and the first could no longer be dismissed.
+  if (def->hwndFrame && WinIsWindow(GuiApp()->anchorBlock, def->hwndFrame)) {
+    WinSetActiveWindow(HWND_DESKTOP, def->hwndFrame);
+    return -1;
+  }
   if (!GuiLoadWindow(def, owner)) return -1;
   const int16_t result = GuiProcessWindow(def);
   GuiDestroyWindow(def);

@@ -19,6 +19,7 @@ using pm::harness::Target;
 using pm::harness::WindowWithText;
 
 constexpr USHORT kOpenInner = 77;  // posted to the outer dialog: it runs the inner one
+constexpr USHORT kOpenItself = 78;  // posted to the outer dialog: it runs its own definition again
 
 class WindowRunTest : public RuntimeWindowTest {
  protected:
@@ -33,8 +34,10 @@ class WindowRunTest : public RuntimeWindowTest {
       return nullptr;
     });
     OnDialog([this](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
-      if (msg != WM_COMMAND || SHORT1FROMMP(mp1) != kOpenInner || hwnd != dialogDef_.hwndFrame) return std::nullopt;
-      results_.push_back(GuiRunDialog(&innerDef_, &dialogDef_));
+      if (msg != WM_COMMAND || hwnd != dialogDef_.hwndFrame) return std::nullopt;
+      if (SHORT1FROMMP(mp1) == kOpenInner) results_.push_back(GuiRunDialog(&innerDef_, &dialogDef_));
+      else if (SHORT1FROMMP(mp1) == kOpenItself) results_.push_back(GuiRunDialog(&dialogDef_, &mainDef_));
+      else return std::nullopt;
       return nullptr;
     });
     ASSERT_EQ(GuiLoadWindow(&mainDef_, GuiDesktopDef()), 1);
@@ -75,6 +78,42 @@ TEST_F(WindowRunTest, NestedDialogsReturnTheirResultsInsideOut) {
       .Do("dismiss the main window", [this] { DismissMain(9); });
   driver().Run([this] { results_.push_back(GuiProcessWindow(&mainDef_)); });
   EXPECT_EQ(results_, (std::vector<int16_t>{7, 8, 9}));
+}
+
+// A second run of a running dialog's definition loads nothing: it fails at once with the running one
+// brought forward, and that one's own run still ends with its result.
+TEST_F(WindowRunTest, RunningARunningDialogAgainFailsAndKeepsTheFirst) {
+  RuntimeErrorLog errors(app().anchorBlock);
+  HWND running = 0, activeAfter = 0;
+  int dialogsAfter = 0;
+  driver()
+      .WaitForWindow("Main")
+      .Press(VK_F5)
+      .WaitForWindow("Dialog")
+      .Do("activate the main window and run the dialog again", [&] {
+        running = dialogDef_.hwndFrame;
+        WinSetActiveWindow(HWND_DESKTOP, mainDef_.hwndFrame);
+        WinPostMsg(running, WM_COMMAND, MPFROMSHORT(kOpenItself), MPVOID);
+      })
+      .WaitForQueueIdle()
+      .Do("note the windows", [&] {
+        activeAfter = WinQueryActiveWindow(HWND_DESKTOP);
+        const HENUM windows = WinBeginEnumWindows(HWND_DESKTOP);
+        for (HWND h; (h = WinGetNextWindow(windows));) {
+          char text[16] = {};
+          WinQueryWindowText(h, sizeof text, text);
+          dialogsAfter += std::string(text) == "Dialog";
+        }
+        WinEndEnumWindows(windows);
+      })
+      .Do("dismiss the dialog", [this] { PostDismiss(dialogDef_, 8); })
+      .WaitUntil(pm::harness::Satisfied("the dialog gone", [this] { return dialogDef_.hwndFrame == 0; }))
+      .Do("dismiss the main window", [this] { DismissMain(9); });
+  driver().Run([this] { results_.push_back(GuiProcessWindow(&mainDef_)); });
+  EXPECT_EQ(dialogsAfter, 1);
+  EXPECT_EQ(activeAfter, running);
+  EXPECT_EQ(results_, (std::vector<int16_t>{-1, 8, 9}));
+  EXPECT_EQ(errors.Text(), "");
 }
 
 TEST_F(WindowRunTest, QuitFromTheInnerDialogEndsEveryLoop) {
