@@ -176,8 +176,12 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
   const bool barRoot = IsMenuRow(Session().root);
   switch (virtualKey) {
     case VK_ESC:
-      if (inner > 0) CloseAbove(inner - 1);
-      else Session().done = true;
+      // Esc closes the innermost pull-down; an action bar stays in menu mode with its item
+      // highlighted, but a title button (the system menu) has nothing to stay in: the mode ends.
+      if (inner > 1 || (inner == 1 && !(WinQueryWindowULong(Session().root, QWL_STYLE) & MS_TITLEBUTTON)))
+        CloseAbove(inner - 1);
+      else
+        Session().done = true;
       return;
     case VK_F10:
       Session().done = true;

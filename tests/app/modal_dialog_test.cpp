@@ -33,6 +33,7 @@ int ShownWithTitle(const char* title) {
 struct Attempt {
   const char* name;
   void (*act)(ScriptDriver&, pm::screen::HeadlessBackend&);
+  friend void PrintTo(const Attempt& attempt, std::ostream* out) { *out << attempt.name; }
 };
 
 const Attempt kAttempts[] = {

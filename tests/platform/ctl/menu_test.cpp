@@ -1,11 +1,14 @@
 // Menus: the keyboard and mouse paths through an action bar and its pull-downs as message
 // sequences, the item messages, the look of checked and disabled items, and WinLoadMenu.
 #include <cstring>
+#include <functional>
 
 #include "frame_fixture.h"
+#include "pm_dialog.h"
 #include "pm_gpi.h"
 #include "screen/screen_backend.h"
 #include "screen_pixels.h"
+#include "window_tree.h"
 
 namespace pm::harness {
 namespace {
@@ -202,6 +205,60 @@ TEST_F(PlatformCtlMenuTest, LoadMenuBuildsTheTreeFromTheResource) {
   WinQueryWindowPos(client, &clientPos);
   EXPECT_EQ(clientPos.y + clientPos.cy, barPos.y);
   EXPECT_EQ(barPos.cy, 20);
+}
+
+// Ends with the command's id; WM_MENUEND and WM_COMMAND are noted in the order they come.
+std::vector<std::pair<ULONG, HWND>> menuEndsAndCommands;
+MRESULT NotingDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_MENUEND) menuEndsAndCommands.emplace_back(msg, HWNDFROMMP(mp2));
+  if (msg == WM_COMMAND) {
+    menuEndsAndCommands.emplace_back(msg, HWND{SHORT1FROMMP(mp1)});
+    WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
+    return nullptr;
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+// Esc on the system menu's pull-down leaves menu mode at once, whether the mouse or the keyboard
+// opened it: the next click is the button's, not the one that ends a menu mode left running.
+TEST_F(PlatformCtlMenuTest, EscOnTheSystemMenuEndsMenuModeAndTheNextClickCounts) {
+  const auto sysMenuOf = [] { return WinWindowFromID(FindVisibleWindowWithText("Options"), FID_SYSMENU); };
+  const auto pullDownOf = [](HWND sysMenu) {
+    MENUITEM button{};
+    WinSendMsg(sysMenu, MM_QUERYITEM, MPFROM2SHORT(SC_SYSMENU, FALSE), &button);
+    return button.hwndSubMenu;
+  };
+  const Target sysMenuButton{"the dialog's system-menu button", [&]() -> std::optional<POINTL> {
+                               const HWND sysMenu = sysMenuOf();
+                               if (!sysMenu) return std::nullopt;
+                               return ItemCentre(sysMenu, SC_SYSMENU);
+                             }};
+  struct Opening {
+    const char* how;
+    std::function<void(ScriptDriver&)> open;
+  };
+  const Opening openings[] = {{"by the mouse", [&](ScriptDriver& d) { d.Click(sysMenuButton); }},
+                              {"by Alt+Space", [](ScriptDriver& d) { d.Press(VK_SPACE, screen::ModAlt); }}};
+  for (const Opening& opening : openings) {
+    menuEndsAndCommands.clear();
+    HWND sysMenu = 0, pullDown = 0;
+    driver().WaitForWindow("Options").Do("find the system menu", [&] {
+      sysMenu = sysMenuOf();
+      pullDown = pullDownOf(sysMenu);
+    });
+    opening.open(driver());
+    driver()
+        .WaitUntil(Satisfied("the system menu open", [&] { return WinIsWindowVisible(pullDown) != FALSE; }))
+        .Press(VK_ESC)
+        .WaitUntil(Satisfied("the system menu closed", [&] { return !WinIsWindowVisible(pullDown); }))
+        .Click(WindowWithText("OK"));
+    ULONG result = 0;
+    driver().Run([&] { result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, &NotingDialogProc, FRAME_TEST_MODULE, ID_DIALOG, nullptr); });
+    EXPECT_EQ(result, ULONG{DID_OK}) << opening.how;
+    const std::vector<std::pair<ULONG, HWND>> expected = {
+        {WM_MENUEND, pullDown}, {WM_MENUEND, sysMenu}, {WM_COMMAND, HWND{DID_OK}}};
+    EXPECT_EQ(menuEndsAndCommands, expected) << opening.how;
+  }
 }
 
 }  // namespace
