@@ -233,7 +233,9 @@ void SdlBackend::ApplyTopLevelWindows(const std::vector<TopLevelWindow>& topmost
 bool SdlBackend::FocusActive(const std::vector<TopLevelWindow>& topmostFirst) {
   const auto active = std::find_if(topmostFirst.begin(), topmostFirst.end(), [](const TopLevelWindow& w) { return w.active; });
   const HWND wanted = active != topmostFirst.end() ? active->window : 0;
-  if (wanted == focusedByUs_) return false;
+  // Handed already, unless the desktop has since given the keyboard to another of our windows (one
+  // that PM refused to activate, such as a window disabled under a dialog): then it is handed again.
+  if (wanted == focusedByUs_ && (!reportedFocus_ || reportedFocus_ == wanted)) return false;
   focusedByUs_ = wanted;
   const auto native = windows_.find(wanted);
   if (native == windows_.end() || !native->second.window) return false;
