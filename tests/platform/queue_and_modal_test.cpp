@@ -213,5 +213,56 @@ TEST_F(PlatformModalTest, TheMessageFilterHookSeesEveryMessageAndSwallowsWhatItA
   EXPECT_FALSE(WinReleaseHook(hab(), HMQ_CURRENT, HK_MSGFILTER, reinterpret_cast<PFN>(&HookLog::Filter), 0));
 }
 
+// While a dialog runs, its disabled owner takes no input: the desktop's close request and activation
+// of it bring the dialog to the front instead, and a key the dialog leaves unused stops there.
+TEST_F(PlatformModalTest, TheDesktopCannotCloseOrActivateAWindowADialogDisables) {
+  const HWND owner = Create(HWND_DESKTOP, 0, 0, 300, 300);
+  const HWND dialog = CreateDialog(owner);
+  const auto desktopAsks = [this](screen::InputEvent::Kind kind, HWND window) {
+    screen::InputEvent event;
+    event.kind = kind;
+    event.window = window;
+    backend().Inject(event);
+  };
+  MessageRecorder recorder;
+  recorder.Watch(owner);
+  recorder.Watch(dialog);
+  recorder.Ignore(WM_PAINT);
+  recorder.Ignore(WM_TRANSLATEACCEL);
+  bool dialogOnTopAndActive = false;
+  testing::AssertionResult sequence = testing::AssertionFailure() << "not read";
+  driver()
+      .WaitUntil(WindowVisible(dialog, "the dialog"))
+      .Do("raise the owner and ask for its close and activation", [&] {
+        WinSetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+        recorder.Clear();
+        desktopAsks(screen::InputEvent::Kind::CloseRequest, owner);
+        desktopAsks(screen::InputEvent::Kind::FocusChange, owner);
+      })
+      .PressCharacter('x', screen::ModAlt)
+      .WaitForQueueIdle()
+      .Do("read and dismiss", [&] {
+        dialogOnTopAndActive = WinQueryWindow(HWND_DESKTOP, QW_TOP) == dialog &&
+                               WinQueryActiveWindow(HWND_DESKTOP) == dialog;
+        // Each request raises the dialog; the first activates it too. The owner hears nothing: not
+        // the close, not the activation, not the keys the dialog leaves unused.
+        sequence = recorder.Matches({{WM_WINDOWPOSCHANGED, Sent, dialog},
+                                     {WM_FOCUSCHANGE, Sent, dialog},
+                                     {WM_ACTIVATE, Sent, dialog, 1},
+                                     {WM_SETSELECTION, Sent, dialog},
+                                     {WM_SETFOCUS, Sent, dialog},
+                                     {WM_WINDOWPOSCHANGED, Sent, dialog},
+                                     {WM_CHAR, Input, dialog},
+                                     {WM_CHAR, Input, dialog},
+                                     {WM_CHAR, Input, dialog},
+                                     {WM_CHAR, Input, dialog}});
+        WinDismissDlg(dialog, 1);
+        WinPostMsg(dialog, WM_NULL, MPVOID, MPVOID);  // wakes the loop to see the dismissal
+      });
+  driver().Run([&] { WinProcessDlg(dialog); });
+  EXPECT_TRUE(dialogOnTopAndActive);
+  EXPECT_TRUE(sequence) << recorder.Describe();
+}
+
 }  // namespace
 }  // namespace pm::harness
