@@ -38,6 +38,18 @@ TEST_F(PlatformCtlMenuTest, AltMnemonicOpensThePullDownAndALetterChoosesTheItem)
   }));
 }
 
+// Alt with a mnemonic reaches the action bar of the frame that has the focus only: a window the frame
+// owns passes its unused keys on to the frame, which does not open its menu for them.
+TEST_F(PlatformCtlMenuTest, AltMnemonicFromAnOwnedWindowLeavesTheMenuAlone) {
+  const HWND owned = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Owned", WS_VISIBLE, 500, 400, 100, 50, frame_,
+                                     HWND_TOP, 1, nullptr, nullptr);
+  ASSERT_TRUE(WinSetActiveWindow(HWND_DESKTOP, owned));
+  recorder().Clear();
+  driver().PressCharacter('f', screen::ModAlt).RunScript();
+  EXPECT_FALSE(WinIsWindowVisible(PullDownOf(ID_FILE)));
+  EXPECT_TRUE(recorder().Matches({})) << recorder().Describe();
+}
+
 TEST_F(PlatformCtlMenuTest, CursorKeysWalkTheBarAndThePullDowns) {
   const HWND bar = Control(FID_MENU);
   const HWND edit = PullDownOf(ID_EDIT);
