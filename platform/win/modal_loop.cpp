@@ -1,4 +1,4 @@
-// RunModalLoop, WinProcessDlg, WinDismissDlg.
+// RunModalLoop, WinProcessDlg, WinDismissDlg, and the running dialog over a window it disables.
 #include "win/modal_loop.h"
 
 #include "win/dialog_owner.h"
