@@ -38,6 +38,11 @@ endfunction()
 
 kestrova_install_path("${kestrova_bindir}" bindir)
 kestrova_install_path("${kestrova_datadir}/applications" applications_dir)
+# For the prefix /usr (the package's) the configuration goes into /etc, as GNUInstallDirs decides
+# at configure time; the prefix is known only now.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr" AND kestrova_sysconfdir STREQUAL "etc")
+  set(kestrova_sysconfdir "/etc")
+endif()
 kestrova_install_path("${kestrova_sysconfdir}/xdg/autostart" autostart_dir)
 set(launcher "${bindir}/kestrova2-session")
 
