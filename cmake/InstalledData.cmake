@@ -4,7 +4,8 @@
 #   window's frame shows) as PNGs of the theme's usual sizes, written by kestrova-icon-png into
 #   build/icons/<size>x<size>/apps/kestrova2.png;
 # - the manual page and the change log compressed as Debian installs them (gzip -9n: no name or time
-#   inside, so the same sources give the same bytes), in build/packaging/.
+#   inside, so the same sources give the same bytes), in build/packaging/, with the launcher's manual
+#   page a link to the program's.
 set(KESTROVA_ICON_SIZES 16 32 48 64 128 256)
 set(KESTROVA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(KESTROVA_COMPRESSED_DIR ${CMAKE_BINARY_DIR}/packaging)
@@ -35,6 +36,15 @@ foreach(source kestrova2.1 changelog)
     VERBATIM)
   list(APPEND installed_data ${compressed})
 endforeach()
+
+# The launcher's manual page is the program's.
+set(session_manual ${KESTROVA_COMPRESSED_DIR}/kestrova2-session.1.gz)
+add_custom_command(
+  OUTPUT ${session_manual}
+  COMMAND ${CMAKE_COMMAND} -E create_symlink kestrova2.1.gz ${session_manual}
+  COMMENT "Linking the launcher's manual page"
+  VERBATIM)
+list(APPEND installed_data ${session_manual})
 
 add_custom_target(kestrova2_installed_data DEPENDS ${installed_data})
 add_dependencies(kestrova2 kestrova2_installed_data)

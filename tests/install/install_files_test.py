@@ -22,8 +22,8 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 from installed_tree import (AUTOSTART_ENTRY, CHANGELOG, COPYRIGHT, ICON_NAME, ICON_SIZES, ICONS, LAUNCHER,
-                            MANUAL_PAGE, MENU_ENTRY, METAINFO, PROGRAM, WM_CLASS, desktop_entry, exec_arguments,
-                            prefix)
+                            MANUAL_PAGE, MENU_ENTRY, METAINFO, PROGRAM, SESSION_MANUAL_PAGE, WM_CLASS, desktop_entry,
+                            exec_arguments, installed_files, prefix)
 from x_display import desktop_program_environment
 
 failures = []
@@ -39,13 +39,8 @@ def run(command, **options):
     return subprocess.run(command, capture_output=True, text=True, **options)
 
 
-def installed_files(root):
-    return sorted(os.path.relpath(os.path.join(directory, name), root)
-                  for directory, _, names in os.walk(root) for name in names)
-
-
 def check_layout(root):
-    expected = sorted([PROGRAM, LAUNCHER, MANUAL_PAGE, MENU_ENTRY, AUTOSTART_ENTRY, METAINFO, COPYRIGHT, CHANGELOG,
+    expected = sorted([PROGRAM, LAUNCHER, MANUAL_PAGE, SESSION_MANUAL_PAGE, MENU_ENTRY, AUTOSTART_ENTRY, METAINFO, COPYRIGHT, CHANGELOG,
                        *ICONS])
     check(installed_files(root) == expected, f"installed {installed_files(root)}, expected {expected}")
     for program in (PROGRAM, LAUNCHER):
