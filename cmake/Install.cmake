@@ -20,7 +20,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrova2.metainfo.xml DESTINATION
 # install runs (--prefix): they are written then, by a script that is handed the layout here.
 install(CODE "
   set(kestrova_packaging_dir [==[${PROJECT_SOURCE_DIR}/packaging]==])
-  set(kestrova_staging_dir [==[${CMAKE_BINARY_DIR}/packaging]==])
+  set(kestrova_staging_dir [==[${CMAKE_BINARY_DIR}/packaging/staged]==])
   set(kestrova_bindir [==[${CMAKE_INSTALL_BINDIR}]==])
   set(kestrova_datadir [==[${CMAKE_INSTALL_DATADIR}]==])
   set(kestrova_sysconfdir [==[${CMAKE_INSTALL_SYSCONFDIR}]==])
