@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: all deps run test test-fast test-asan soak bench fuzz install clean
+.PHONY: all deps run test test-fast test-asan soak bench fuzz install deb clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -60,6 +60,13 @@ soak: deps $(BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 install: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kestrova2
 	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# A Debian package of the same files under /usr, build/kestrova2_<version>_<arch>.deb, checked with
+# lintian; docs/install.md says what it holds.
+deb: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target kestrova2
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/kestrova2_*.deb
 
 bench: deps all
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \

@@ -38,8 +38,18 @@ endfunction()
 
 kestrova_install_path("${kestrova_bindir}" bindir)
 kestrova_install_path("${kestrova_datadir}/applications" applications_dir)
+# For the prefix /usr (the package's) the configuration goes into /etc, as GNUInstallDirs decides
+# at configure time; the prefix is known only now.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr" AND kestrova_sysconfdir STREQUAL "etc")
+  set(kestrova_sysconfdir "/etc")
+endif()
 kestrova_install_path("${kestrova_sysconfdir}/xdg/autostart" autostart_dir)
 set(launcher "${bindir}/kestrova2-session")
+# Written apart for each prefix and staging root: installs that run at the same time (a package
+# being made while the build is installed elsewhere) never write each other's files.
+string(MD5 install_key "$ENV{DESTDIR}\n${CMAKE_INSTALL_PREFIX}")
+string(SUBSTRING "${install_key}" 0 12 install_key)
+set(kestrova_staging_dir "${kestrova_staging_dir}/${install_key}")
 
 kestrova_shell_word("${bindir}/kestrova2" KESTROVA2_PROGRAM_SH)
 kestrova_shell_word("${autostart_dir}/kestrova2.desktop" KESTROVA2_AUTOSTART_ENTRY_SH)

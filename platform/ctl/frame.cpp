@@ -12,6 +12,7 @@
 #include "pm_frame.h"
 #include "pm_menu.h"
 #include "pm_pointer.h"
+#include "win/top_levels.h"
 #include "win/window_text.h"
 
 namespace pm::ctl {
@@ -215,6 +216,7 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_SETICON:
       if (state->ownsIcon && state->icon != LONGFROMMP(mp1)) state->ownsIcon = false;
       state->icon = LONGFROMMP(mp1);
+      win::TopLevelsChanged();  // the desktop shows it in the task bar
       if (const HWND sysMenu = WinWindowFromID(hwnd, FID_SYSMENU)) WinInvalidateRect(sysMenu, nullptr, FALSE);
       return MRFROMLONG(TRUE);
     case WM_QUERYICON:

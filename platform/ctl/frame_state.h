@@ -2,6 +2,7 @@
 // the application (a dialog procedure keeps its own data there).
 #pragma once
 #include "pm_win.h"
+#include "screen/screen_backend.h"
 
 namespace pm::ctl {
 
@@ -17,6 +18,9 @@ struct FrameState {
 };
 
 FrameState* FrameStateOf(HWND frame);
+
+// The shape of `window`'s icon when it is a frame that has one (frame_icon.cpp).
+bool FrameIconImage(HWND window, screen::PointerImage& icon);
 
 // Positions the frame controls and the client as WM_FORMATFRAME lays them out.
 void FormatFrame(HWND frame);

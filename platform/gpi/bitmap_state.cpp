@@ -42,9 +42,13 @@ Bitmap* RequireBitmap(HBITMAP hbm) {
   return bitmap;
 }
 
-Pointer* RequirePointer(HPOINTER hptr) {
+Pointer* FindPointer(HPOINTER hptr) {
   ImageState* images = Images();
-  Pointer* pointer = images ? images->pointers.Find(hptr) : nullptr;
+  return images ? images->pointers.Find(hptr) : nullptr;
+}
+
+Pointer* RequirePointer(HPOINTER hptr) {
+  Pointer* pointer = FindPointer(hptr);
   if (!pointer) win::RecordError(PMERR_INVALID_HPTR);
   return pointer;
 }

@@ -35,7 +35,8 @@ ImageState* Images();
 // The bitmap behind a handle, or nullptr; Require records PMERR_INVALID_HBITMAP.
 Bitmap* FindBitmap(HBITMAP hbm);
 Bitmap* RequireBitmap(HBITMAP hbm);
-// The pointer behind a handle, or nullptr recording PMERR_INVALID_HPTR.
+// The pointer behind a handle, or nullptr; Require records PMERR_INVALID_HPTR.
+Pointer* FindPointer(HPOINTER hptr);
 Pointer* RequirePointer(HPOINTER hptr);
 // Whether `bitmap` is selected into a memory PS that still has it.
 bool IsSelected(const Bitmap& bitmap);

@@ -52,6 +52,18 @@ struct InputEvent {
   HWND window = 0;              // CloseRequest / FocusChange target
 };
 
+// A mouse pointer's shape as the screen shows it: per pel a colour to paint, nothing (transparent),
+// or an inversion of the screen under it. Row 0 is the bottom row; the hot spot counts from the
+// lower-left corner.
+struct PointerImage {
+  enum Mode : uint8_t { Paint = 0, Transparent = 1, Invert = 2 };
+  LONG width = 0;
+  LONG height = 0;
+  POINTL hotSpot{};
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB for Paint pels
+  std::vector<uint8_t> modes;    // Mode of each pel, width x height
+};
+
 // What the desktop should make of a top-level window.
 enum class TopLevelKind : uint8_t {
   Normal,  // an application window: in the task bar, may take the keyboard focus
@@ -67,18 +79,7 @@ struct TopLevelWindow {
   bool active = false;  // the active window: the desktop should give it the keyboard focus
   TopLevelKind kind = TopLevelKind::Normal;
   HWND owner = 0;       // dialogs and menus: the top-level window they belong to, 0 for none
-};
-
-// A mouse pointer's shape as the screen shows it: per pel a colour to paint, nothing (transparent),
-// or an inversion of the screen under it. Row 0 is the bottom row; the hot spot counts from the
-// lower-left corner.
-struct PointerImage {
-  enum Mode : uint8_t { Paint = 0, Transparent = 1, Invert = 2 };
-  LONG width = 0;
-  LONG height = 0;
-  POINTL hotSpot{};
-  std::vector<uint32_t> pixels;  // 0x00RRGGBB for Paint pels
-  std::vector<uint8_t> modes;    // Mode of each pel, width x height
+  PointerImage icon{};  // for the task bar and the desktop's title bar; width 0 for none
 };
 
 class ScreenBackend {

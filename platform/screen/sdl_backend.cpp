@@ -10,6 +10,7 @@
 #include "screen/pc_keyboard.h"
 #include "screen/sdl_codepage.h"
 #include "screen/sdl_keys.h"
+#include "screen/sdl_x_class.h"
 #include "screen/sdl_x_display.h"
 #include "screen/sdl_x_errors.h"
 
@@ -162,6 +163,10 @@ void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | kindFlags);
     native.rect = r;
     native.title = wanted.title;
+    if (native.window) {
+      SetXWindowClass(native.window);
+      ApplyIcon(native, wanted.icon);
+    }
     return;
   }
   if (r.xLeft != native.rect.xLeft || r.yTop != native.rect.yTop) SDL_SetWindowPosition(native.window, x, y);
@@ -172,6 +177,7 @@ void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
     SDL_SetWindowTitle(native.window, Cp437ToUtf8(wanted.title).c_str());
     native.title = wanted.title;
   }
+  ApplyIcon(native, wanted.icon);
 }
 
 // A dialog or menu is transient for the window it belongs to (SDL's "modal for" is that hint on X), so

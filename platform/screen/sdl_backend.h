@@ -59,6 +59,7 @@ class SdlBackend : public ScreenBackend {
     Uint32 ownerId = 0;  // the SDL id of the native window it is kept with, 0 for none yet
     RECTL rect{};  // PM screen coordinates
     std::string title;
+    PointerImage icon;  // as last given to the desktop; width 0 for none
     // What PM presented, so that the native window can be filled again when the desktop has thrown
     // its pixels away (a new size, an expose).
     Surface presented;
@@ -72,8 +73,9 @@ class SdlBackend : public ScreenBackend {
   void OpenVideoResources();  // the waker window, text input
   void ApplyTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst);
   void ApplyPointer(const PointerImage* image);
+  void ApplyIcon(NativeWindow& native, const PointerImage& icon);  // sdl_pointer.cpp
   bool Unshown(HWND window) const;  // listed before the video started, with an area to show
-  // Creates (hidden) or moves, resizes and retitles the native window of `wanted`.
+  // Creates (hidden) or moves, resizes, retitles and re-icons the native window of `wanted`.
   void Place(NativeWindow& native, const TopLevelWindow& wanted);
   void KeepWithOwner(const TopLevelWindow& wanted);
   void Restack(const std::vector<HWND>& topmostFirst);

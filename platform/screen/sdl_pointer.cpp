@@ -1,5 +1,6 @@
-// The mouse pointer of the sdl screen: a colour cursor made from PM's pointer image. The desktop's
-// colour cursors cannot invert what lies under them: inverting pels are shown black.
+// PM's pointer images on the sdl screen: the mouse pointer, a colour cursor, and the icons of the
+// native windows, which the desktop shows in its task bar. The desktop's colour images cannot invert
+// what lies under them: inverting pels are shown black.
 #include "screen/sdl_backend.h"
 
 namespace pm::screen {
@@ -10,8 +11,8 @@ bool SameImage(const PointerImage& a, const PointerImage& b) {
          a.pixels == b.pixels && a.modes == b.modes;
 }
 
-// ARGB pels, top row first, as SDL's cursors take them.
-SDL_Cursor* CursorOf(const PointerImage& image) {
+// ARGB pels, top row first, as SDL's cursors and icons take them.
+SDL_Surface* ArgbSurfaceOf(const PointerImage& image) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   for (LONG y = 0; y < image.height; ++y) {
@@ -23,6 +24,12 @@ SDL_Cursor* CursorOf(const PointerImage& image) {
       row[x] = mode == PointerImage::Paint ? 0xFF000000u | rgb : mode == PointerImage::Invert ? 0xFF000000u : 0;
     }
   }
+  return surface;
+}
+
+SDL_Cursor* CursorOf(const PointerImage& image) {
+  SDL_Surface* surface = ArgbSurfaceOf(image);
+  if (!surface) return nullptr;
   // PM's hot spot counts from the lower left, SDL's from the upper left.
   SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hotSpot.x, image.height - 1 - image.hotSpot.y);
   SDL_FreeSurface(surface);
@@ -30,6 +37,15 @@ SDL_Cursor* CursorOf(const PointerImage& image) {
 }
 
 }  // namespace
+
+void SdlBackend::ApplyIcon(NativeWindow& native, const PointerImage& icon) {
+  if (icon.width <= 0 || icon.height <= 0 || SameImage(native.icon, icon)) return;
+  SDL_Surface* surface = ArgbSurfaceOf(icon);
+  if (!surface) return;
+  SDL_SetWindowIcon(native.window, surface);  // on X: _NET_WM_ICON
+  SDL_FreeSurface(surface);
+  native.icon = icon;
+}
 
 void SdlBackend::SetPointer(const PointerImage* image) {
   if (!videoStarted_) {  // set when the video starts

@@ -33,4 +33,9 @@ void DestroyPaintPs(HPS hps) {
   if (state && state->extensions.destroyPaintPs) state->extensions.destroyPaintPs(hps);
 }
 
+bool TopLevelIcon(HWND window, screen::PointerImage& icon) {
+  const PlatformState* state = Current();
+  return state && state->extensions.topLevelIcon && state->extensions.topLevelIcon(window, icon);
+}
+
 }  // namespace pm::win

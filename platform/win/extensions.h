@@ -1,5 +1,6 @@
-// What the folders above the window manager plug into it: the predefined control classes and the
-// accelerator step of dispatch (ctl), and the presentation spaces that WinBeginPaint hands out (gpi).
+// What the folders above the window manager plug into it: the predefined control classes, the
+// accelerator step of dispatch and a frame's icon (ctl), and the presentation spaces that
+// WinBeginPaint hands out (gpi).
 // start/ installs them when a thread first joins a platform, so that the window manager includes
 // none of those folders. Internal to platform/.
 #pragma once
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "pm_win.h"
+#include "screen/screen_backend.h"
 
 namespace pm::win {
 
@@ -26,6 +28,9 @@ struct Extensions {
   // 0 when none can be made; and its end.
   HPS (*createPaintPs)(HWND window, const std::vector<RECTL>& clip) = nullptr;
   void (*destroyPaintPs)(HPS hps) = nullptr;
+  // The picture a top-level window shows the desktop as its icon (a frame's WM_SETICON pointer);
+  // false when it has none.
+  bool (*topLevelIcon)(HWND window, screen::PointerImage& icon) = nullptr;
 };
 
 // Registers the classes and keeps the hooks in the running platform, once per platform.
@@ -35,5 +40,6 @@ void InstallExtensions(const Extensions& extensions);
 bool TranslateAccelerator(QMSG& qmsg);
 HPS CreatePaintPs(HWND window, const std::vector<RECTL>& clip);
 void DestroyPaintPs(HPS hps);
+bool TopLevelIcon(HWND window, screen::PointerImage& icon);
 
 }  // namespace pm::win

@@ -1,5 +1,6 @@
 #include "win/top_levels.h"
 
+#include "win/extensions.h"
 #include "win/switch_list.h"
 #include "win/window_access.h"
 
@@ -21,6 +22,7 @@ screen::TopLevelWindow Describe(const Window& w, const std::string& title, bool 
   if (IsMenu(w)) d.kind = screen::TopLevelKind::Menu;
   else if ((w.frameFlags & FF_DIALOGBOX) && owner) d.kind = screen::TopLevelKind::Dialog;
   if (d.kind != screen::TopLevelKind::Normal) d.owner = owner;
+  TopLevelIcon(w.handle, d.icon);
   return d;
 }
 

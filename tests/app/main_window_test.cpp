@@ -48,6 +48,17 @@ void ExpectCentred(LONG x, LONG y, LONG cx, LONG cy) {
   EXPECT_EQ(y, (HeadlessBackend::kScreenHeight - cy) / 2);
 }
 
+// The task bar's icon is the program's picture, the main window's template icon: 32 by 32, a
+// transparent corner and the bell's shade near its foot (rows count from the bottom).
+void ExpectProgramIcon(const pm::screen::PointerImage& icon) {
+  ASSERT_EQ(icon.width, 32);
+  ASSERT_EQ(icon.height, 32);
+  EXPECT_EQ(icon.modes[0], pm::screen::PointerImage::Transparent);
+  const size_t bellFoot = 2 * 32 + 23;
+  EXPECT_EQ(icon.modes[bellFoot], pm::screen::PointerImage::Paint);
+  EXPECT_EQ(icon.pixels[bellFoot], 0xB07800u);
+}
+
 EventRecord DueToday(const char* text, int16_t sound) {
   return MakeEvent(kTodayMonth, kTodayDay, kTodayYear, 0, text, sound);
 }
@@ -61,6 +72,7 @@ TEST_F(MainWindowTest, StartupModeWithNothingDueShowsTheCentredWindowAndEndsByIt
   const auto& shown = backend().TopLevelWindows();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Kestrova2");
+  ExpectProgramIcon(shown[0].icon);
   const RECTL& rect = shown[0].screenRect;
   ExpectCentred(rect.xLeft, rect.yBottom, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom);
   EXPECT_FALSE(WinIsWindow(0, shown[0].window)) << "the window is gone";

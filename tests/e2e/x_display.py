@@ -63,11 +63,13 @@ def stop(process):
 class XDisplay:
     """Sets DISPLAY for this process and its children while it is open. With `no_reset` the server
     stays as it is when its last client leaves, as a desktop's server with its other clients does;
-    otherwise Xvfb resets then, and the next client's connection waits until the reset is done."""
+    otherwise Xvfb resets then, and the next client's connection waits until the reset is done. A
+    test that needs more of jwm (a task bar) gives its own `jwm_configuration`."""
 
-    def __init__(self, work, window_manager=False, no_reset=False):
+    def __init__(self, work, window_manager=False, no_reset=False, jwm_configuration=JWM_CONFIGURATION):
         self.work = work
         self.window_manager = window_manager
+        self.jwm_configuration = jwm_configuration
         self.no_reset = no_reset
         self.xvfb = None
         self.manager = None
@@ -155,7 +157,7 @@ class XDisplay:
     def _start_window_manager(self):
         configuration = os.path.join(self.work, "jwmrc")
         with open(configuration, "w") as f:
-            f.write(JWM_CONFIGURATION)
+            f.write(self.jwm_configuration)
         self.manager = subprocess.Popen(["jwm", "-f", configuration], stdout=subprocess.DEVNULL,
                                         stderr=open(os.path.join(self.work, "jwm.log"), "w"))
         # Once it manages the screen, jwm announces what it supports; until then xdotool says that the

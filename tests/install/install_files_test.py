@@ -1,23 +1,29 @@
 #!/usr/bin/env python3
 """The installation: `cmake --install` into a fresh scratch prefix puts exactly the program, the
-launcher, the manual page and the two desktop entries where they belong; both entries pass
-desktop-file-validate and start the installed launcher (the log-in one in start-up mode); the manual
-page renders without warnings; the launcher creates the user's data directory and starts the program
-(that it runs there is seen by install_startup_window_test.py), and copies the log-in entry into the
-user's autostart folder.
+launcher, the manual page, the icons, the software-centre data, the copyright and change log and the
+two desktop entries where they belong; both entries pass desktop-file-validate, name the icon and the
+program's X class, and start the installed launcher (the log-in one in start-up mode); each icon is a
+PNG of its size; the metainfo passes `appstreamcli validate --no-net` and names the menu entry; the
+manual page renders without warnings; the launcher creates the user's data directory and starts the
+program (that it runs there is seen by install_startup_window_test.py), and copies the log-in entry
+into the user's autostart folder.
 
 Usage: install_files_test.py BUILD_DIR SCRATCH_DIR. The prefix it leaves behind under SCRATCH_DIR is
 the one install_startup_window_test.py runs.
 """
 import filecmp
+import gzip
 import os
 import shutil
 import stat
+import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
-from installed_tree import (AUTOSTART_ENTRY, LAUNCHER, MANUAL_PAGE, MENU_ENTRY, PROGRAM, desktop_entry,
-                            exec_arguments, prefix)
+from installed_tree import (AUTOSTART_ENTRY, CHANGELOG, COPYRIGHT, ICON_NAME, ICON_SIZES, ICONS, LAUNCHER,
+                            MANUAL_PAGE, MENU_ENTRY, METAINFO, PROGRAM, SESSION_MANUAL_PAGE, WM_CLASS, desktop_entry,
+                            exec_arguments, installed_files, prefix)
 from x_display import desktop_program_environment
 
 failures = []
@@ -33,13 +39,9 @@ def run(command, **options):
     return subprocess.run(command, capture_output=True, text=True, **options)
 
 
-def installed_files(root):
-    return sorted(os.path.relpath(os.path.join(directory, name), root)
-                  for directory, _, names in os.walk(root) for name in names)
-
-
 def check_layout(root):
-    expected = sorted([PROGRAM, LAUNCHER, MANUAL_PAGE, MENU_ENTRY, AUTOSTART_ENTRY])
+    expected = sorted([PROGRAM, LAUNCHER, MANUAL_PAGE, SESSION_MANUAL_PAGE, MENU_ENTRY, AUTOSTART_ENTRY, METAINFO, COPYRIGHT, CHANGELOG,
+                       *ICONS])
     check(installed_files(root) == expected, f"installed {installed_files(root)}, expected {expected}")
     for program in (PROGRAM, LAUNCHER):
         mode = os.stat(os.path.join(root, program)).st_mode
@@ -54,7 +56,8 @@ def check_desktop_entries(root):
         check(validation.returncode == 0 and not (validation.stdout + validation.stderr).strip(),
               f"desktop-file-validate {entry}: {validation.stdout}{validation.stderr}")
         keys = desktop_entry(path)
-        check(keys.get("Type") == "Application", f"{entry}: Type={keys.get('Type')}")
+        for key, value in (("Type", "Application"), ("Icon", ICON_NAME), ("StartupWMClass", WM_CLASS)):
+            check(keys.get(key) == value, f"{entry}: {key}={keys.get(key)}, not {value}")
         try:
             command = exec_arguments(keys.get("Exec", ""))
         except ValueError as error:
@@ -63,8 +66,31 @@ def check_desktop_entries(root):
         check(command == [launcher, *arguments], f"{entry} starts {command}, not {[launcher, *arguments]}")
 
 
+def png_size_and_colour_type(path):
+    """Width, height and colour type from the PNG's header chunk; None for a file that is no PNG."""
+    with open(path, "rb") as f:
+        head = f.read(26)
+    if len(head) < 26 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    width, height = struct.unpack(">II", head[16:24])
+    return width, height, head[25]
+
+
+def check_desktop_data(root):
+    for size, icon in zip(ICON_SIZES, ICONS):
+        found = png_size_and_colour_type(os.path.join(root, icon))
+        check(found == (size, size, 6), f"{icon}: (width, height, colour type) {found}, not ({size}, {size}, 6: RGBA)")
+    metainfo = os.path.join(root, METAINFO)
+    validation = run(["appstreamcli", "validate", "--no-net", metainfo])
+    check(validation.returncode == 0, f"appstreamcli validate {METAINFO}: {validation.stdout}{validation.stderr}")
+    launchable = ElementTree.parse(metainfo).getroot().findtext("launchable")
+    check(launchable == os.path.basename(MENU_ENTRY), f"{METAINFO} launches {launchable}")
+
+
 def check_manual_page(root):
-    rendered = run(["groff", "-man", "-Tutf8", "-ww", "-P-cbou", os.path.join(root, MANUAL_PAGE)])
+    with gzip.open(os.path.join(root, MANUAL_PAGE), "rt") as f:
+        source = f.read()
+    rendered = run(["groff", "-man", "-Tutf8", "-ww", "-P-cbou"], input=source)
     check(rendered.returncode == 0 and not rendered.stderr, f"groff warns: {rendered.stderr}")
     for section in ("SYNOPSIS", "FILES", "ENVIRONMENT", "EXIT STATUS", "Kestrov2.Dat", "92-byte", "Alt+C"):
         check(section in rendered.stdout, f"the manual page does not mention {section}")
@@ -120,6 +146,7 @@ def main(build_dir, scratch):
         return 1
     check_layout(root)
     check_desktop_entries(root)
+    check_desktop_data(root)
     check_manual_page(root)
     check_launcher(root, scratch)
     for failure in failures:

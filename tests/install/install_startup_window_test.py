@@ -104,17 +104,18 @@ def run_test(command, data_home, due_line, work):
         stop(program.process)
 
 
-def main(scratch):
-    entry = os.path.join(prefix(scratch), AUTOSTART_ENTRY)
-    command = exec_arguments(desktop_entry(entry)["Exec"])
+def run_login_entry(entry, wrapper=()):
+    """Runs the log-in entry's command, behind `wrapper` when given, on its own X server."""
+    command = [*wrapper, *exec_arguments(desktop_entry(entry)["Exec"])]
     with tempfile.TemporaryDirectory() as work:
         data_home = os.path.join(work, "data home $HOME 'x'")
         due_line = write_events(os.path.join(data_home, "kestrova2"))
+        with XDisplay(work):
+            run_test(command, data_home, due_line, work)
 
-        def test():
-            with XDisplay(work):
-                run_test(command, data_home, due_line, work)
-        return exit_status(test)
+
+def main(scratch):
+    return exit_status(lambda: run_login_entry(os.path.join(prefix(scratch), AUTOSTART_ENTRY)))
 
 
 if __name__ == "__main__":

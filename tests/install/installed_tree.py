@@ -8,13 +8,28 @@ import os
 PREFIX_NAME = "prefix with 'quotes' \"and\" $HOME `x` 100%"
 LAUNCHER = "bin/kestrova2-session"
 PROGRAM = "bin/kestrova2"
-MANUAL_PAGE = "share/man/man1/kestrova2.1"
+MANUAL_PAGE = "share/man/man1/kestrova2.1.gz"
+SESSION_MANUAL_PAGE = "share/man/man1/kestrova2-session.1.gz"  # a link to the program's
 MENU_ENTRY = "share/applications/kestrova2.desktop"
 AUTOSTART_ENTRY = "etc/xdg/autostart/kestrova2.desktop"
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+ICONS = tuple(f"share/icons/hicolor/{n}x{n}/apps/kestrova2.png" for n in ICON_SIZES)
+METAINFO = "share/metainfo/kestrova2.metainfo.xml"
+COPYRIGHT = "share/doc/kestrova2/copyright"
+CHANGELOG = "share/doc/kestrova2/changelog.gz"
+# What the desktop entries name: the icon, and the X class of the program's windows.
+ICON_NAME, WM_CLASS = "kestrova2", "Kestrova2"
 
 # Characters that an Exec argument may hold only inside double quotes.
 RESERVED = set(" \t\n\"'\\><~|&;$*?#()`")
 STRING_ESCAPES = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
+
+
+def installed_files(root):
+    """Every file and link under `root`, as paths relative to it, sorted."""
+    return sorted(os.path.relpath(os.path.join(directory, name), root)
+                  for directory, directories, names in os.walk(root)
+                  for name in names + [d for d in directories if os.path.islink(os.path.join(directory, d))])
 
 
 def prefix(scratch):

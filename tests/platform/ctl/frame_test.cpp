@@ -1,8 +1,13 @@
 // The frame: its controls and their layout, WinCalcFrameRect, the title bar, the system menu and
 // the system commands.
+#include <algorithm>
+
 #include "frame_fixture.h"
 #include "pm_dialog.h"
+#include "pm_bitmap.h"
+#include "pm_controls.h"
 #include "pm_gpi.h"
+#include "pm_pointer.h"
 #include "screen/screen_backend.h"
 
 namespace pm::harness {
@@ -158,6 +163,41 @@ TEST_F(PlatformCtlFrameTest, KeepsIconAndTextAndLeavesQwlUserToTheApplication) {
   char title[32] = {};
   WinQueryWindowText(Control(FID_TITLEBAR), sizeof title, title);
   EXPECT_STREQ(title, "Renamed");
+}
+
+const screen::TopLevelWindow* ShownAs(const screen::HeadlessBackend& backend, HWND hwnd) {
+  for (const screen::TopLevelWindow& w : backend.TopLevelWindows())
+    if (w.window == hwnd) return &w;
+  return nullptr;
+}
+
+// The desktop's task bar shows a frame with its icon: the picture of the pointer WM_SETICON gave.
+TEST_F(PlatformCtlFrameTest, ShowsTheScreenTheIconItWasGivenAndNoneWithout) {
+  const HWND other = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE | SS_ICON, 0, 0, 32, 32, 0, HWND_TOP, 2,
+                                     nullptr, nullptr);
+  driver().RunUntilIdle();
+  ASSERT_NE(ShownAs(backend(), frame_), nullptr);
+  EXPECT_EQ(ShownAs(backend(), frame_)->icon.width, 0);
+
+  const HPOINTER icon = WinQuerySysPointer(HWND_DESKTOP, SPTR_ICONWARNING, FALSE);
+  POINTERINFO info{};
+  ASSERT_TRUE(WinQueryPointerInfo(icon, &info));
+  BITMAPINFOHEADER2 colour{};
+  colour.cbFix = sizeof colour;
+  ASSERT_TRUE(GpiQueryBitmapInfoHeader(info.hbmColor, &colour));
+  WinSendMsg(frame_, WM_SETICON, MPFROMLONG(icon), MPVOID);
+  WinSendMsg(other, SM_SETHANDLE, MPFROMLONG(icon), MPVOID);  // an icon shown, not a frame's icon
+  driver().RunUntilIdle();
+  const screen::PointerImage& shown = ShownAs(backend(), frame_)->icon;
+  EXPECT_EQ(shown.width, static_cast<LONG>(colour.cx));
+  EXPECT_EQ(shown.height, static_cast<LONG>(colour.cy));
+  EXPECT_EQ(shown.pixels.size(), size_t(colour.cx) * colour.cy);
+  EXPECT_NE(std::count(shown.modes.begin(), shown.modes.end(), screen::PointerImage::Paint), 0);
+  EXPECT_EQ(ShownAs(backend(), other)->icon.width, 0);
+
+  WinSendMsg(frame_, WM_SETICON, MPFROMLONG(0), MPVOID);
+  driver().RunUntilIdle();
+  EXPECT_EQ(ShownAs(backend(), frame_)->icon.width, 0);
 }
 
 // Dismisses with the command's id and source (id in the low, source in the high 16 bits).
