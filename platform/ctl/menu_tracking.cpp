@@ -1,11 +1,14 @@
 #include "ctl/menu_tracking.h"
 
+#include "win/top_levels.h"
+
 #include <optional>
 #include <vector>
 
 #include "ctl/menu_layout.h"
 #include "win/modal_loop.h"
 #include "win/platform_state.h"
+#include "win/top_levels.h"
 
 namespace pm::ctl {
 
@@ -163,6 +166,20 @@ void OnMouse(ULONG msg, MPARAM mp1) {
   }
 }
 
+// The first click of a double click on a title button opened its pull-down. On the icon of a
+// minimized frame (its system menu button) the double click restores the frame instead.
+void OnDoubleClick(MPARAM mp1) {
+  const POINTL point{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
+  const std::optional<Hit> hit = HitTest(point);
+  if (!hit || hit->level != 0 || !(WinQueryWindowULong(Session().root, QWL_STYLE) & MS_TITLEBUTTON)) {
+    OnMouse(WM_BUTTON1DOWN, mp1);  // elsewhere a double click is a press like any other
+    return;
+  }
+  Session().done = true;
+  if (win::MinimizedToOwnIcon(Session().owner))
+    WinPostMsg(Session().owner, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+}
+
 void OnKey(MPARAM mp1, MPARAM mp2) {
   const USHORT flags = SHORT1FROMMP(mp1);
   const USHORT virtualKey = (flags & KC_VIRTUALKEY) ? SHORT2FROMMP(mp2) : 0;
@@ -223,6 +240,10 @@ BOOL SessionFilter(HAB, PQMSG qmsg, ULONG filterCode) {
   if (!RunningSession() || filterCode != MSGF_MENU) return FALSE;
   if (qmsg->msg == WM_CHAR) {
     OnKey(qmsg->mp1, qmsg->mp2);
+    return TRUE;
+  }
+  if (qmsg->msg == WM_BUTTON1DBLCLK && qmsg->hwnd == Session().root) {
+    OnDoubleClick(qmsg->mp1);
     return TRUE;
   }
   const bool mouse = qmsg->msg == WM_MOUSEMOVE || qmsg->msg == WM_BUTTON1DOWN || qmsg->msg == WM_BUTTON1UP;

@@ -12,6 +12,7 @@
 #include "screen/sdl_keys.h"
 #include "screen/sdl_x_display.h"
 #include "screen/sdl_x_errors.h"
+#include "screen/sdl_x_window_hints.h"
 
 namespace pm::screen {
 namespace {
@@ -145,6 +146,8 @@ SdlBackend::~SdlBackend() {
 
 SIZEL SdlBackend::ScreenSize() const { return {display_.w, display_.h}; }
 
+bool SdlBackend::DesktopIconifies() const { return videoStarted_ && XWindowManagerRunning(waker_); }
+
 // ---- Windows ---------------------------------------------------------------------------------------
 
 void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
@@ -162,11 +165,17 @@ void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | kindFlags);
     native.rect = r;
     native.title = wanted.title;
+    native.minimizable = wanted.minimizable;
+    SetXWindowManagerHints(native.window, Width(r), Height(r), native.minimizable);
     return;
   }
   if (r.xLeft != native.rect.xLeft || r.yTop != native.rect.yTop) SDL_SetWindowPosition(native.window, x, y);
-  if (Width(r) != Width(native.rect) || Height(r) != Height(native.rect))
-    SDL_SetWindowSize(native.window, Width(r), Height(r));
+  const bool resized = Width(r) != Width(native.rect) || Height(r) != Height(native.rect);
+  if (resized) SDL_SetWindowSize(native.window, Width(r), Height(r));
+  if (resized || wanted.minimizable != native.minimizable) {
+    native.minimizable = wanted.minimizable;
+    SetXWindowManagerHints(native.window, Width(r), Height(r), native.minimizable);
+  }
   native.rect = r;
   if (wanted.title != native.title) {
     SDL_SetWindowTitle(native.window, Cp437ToUtf8(wanted.title).c_str());
@@ -223,9 +232,29 @@ void SdlBackend::ApplyTopLevelWindows(const std::vector<TopLevelWindow>& topmost
     SDL_ShowWindow(native->window);
     menuAppeared |= native->kind == TopLevelKind::Menu;
   }
+  for (const TopLevelWindow& wanted : topmostFirst)
+    if (const auto native = windows_.find(wanted.window); native != windows_.end())
+      FollowIconified(native->second, wanted.iconified);
   const bool raised = FocusActive(topmostFirst);
   if (raised || order != stacking_) Restack(order);  // raising the active window may have broken PM's order
   if (menuAppeared && !raised) KeepFocusFromMenu();
+}
+
+// PM minimized a window that the window manager keeps as an icon, or restored it.
+void SdlBackend::FollowIconified(NativeWindow& native, bool iconified) {
+  if (native.iconic == iconified) return;
+  native.iconic = iconified;
+  if (iconified) SDL_MinimizeWindow(native.window);
+  else SDL_RestoreWindow(native.window);
+}
+
+void SdlBackend::IconicChanged(NativeWindow* native, bool iconic) {
+  if (!native || native->kind == TopLevelKind::Menu || native->iconic == iconic) return;
+  native->iconic = iconic;
+  InputEvent request;
+  request.kind = iconic ? InputEvent::Kind::MinimizeRequest : InputEvent::Kind::RestoreRequest;
+  request.window = native->hwnd;
+  Push(request);
 }
 
 // The desktop gives the keyboard to the native window of PM's active window: PM decides, and
@@ -379,6 +408,9 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       if (native) Show(*native, {0, 0, native->presented.width(), native->presented.height()});
       break;
+    case SDL_WINDOWEVENT_MINIMIZED: IconicChanged(native, true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: IconicChanged(native, false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST: focusEventsSeen_ = true; break;
     default: break;

@@ -40,6 +40,7 @@ class SdlBackend : public ScreenBackend {
   Clock& clock() override { return clock_; }
   SIZEL ScreenSize() const override;
   LONG FontResolution() const override { return 96; }
+  bool DesktopIconifies() const override;
   void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) override;
   void Present(HWND window, const Surface& surface, const RECTL& dirty) override;
   bool NextInput(InputEvent& event) override;
@@ -59,6 +60,8 @@ class SdlBackend : public ScreenBackend {
     Uint32 ownerId = 0;  // the SDL id of the native window it is kept with, 0 for none yet
     RECTL rect{};  // PM screen coordinates
     std::string title;
+    bool minimizable = false;  // as told to the window manager
+    bool iconic = false;       // iconified by the window manager, at PM's request or the user's
     // What PM presented, so that the native window can be filled again when the desktop has thrown
     // its pixels away (a new size, an expose).
     Surface presented;
@@ -76,6 +79,9 @@ class SdlBackend : public ScreenBackend {
   // Creates (hidden) or moves, resizes and retitles the native window of `wanted`.
   void Place(NativeWindow& native, const TopLevelWindow& wanted);
   void KeepWithOwner(const TopLevelWindow& wanted);
+  void FollowIconified(NativeWindow& native, bool iconified);
+  // The window manager iconified or brought back a native window: PM is told unless it asked.
+  void IconicChanged(NativeWindow* native, bool iconic);
   void Restack(const std::vector<HWND>& topmostFirst);
   // Gives the desktop's focus to PM's active window when that changed; true when it was raised.
   bool FocusActive(const std::vector<TopLevelWindow>& topmostFirst);
