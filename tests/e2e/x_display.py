@@ -65,8 +65,12 @@ class XDisplay:
     stays as it is when its last client leaves, as a desktop's server with its other clients does;
     otherwise Xvfb resets then, and the next client's connection waits until the reset is done."""
 
-    def __init__(self, work, window_manager=False, no_reset=False):
+    def __init__(self, work, window_manager=False, no_reset=False, size=(SCREEN_WIDTH, SCREEN_HEIGHT), depth=24,
+                 dpi=None):
         self.work = work
+        self.size = size
+        self.depth = depth
+        self.dpi = dpi
         self.window_manager = window_manager
         self.no_reset = no_reset
         self.xvfb = None
@@ -125,7 +129,10 @@ class XDisplay:
             self._start_window_manager()
 
     def _start_xvfb(self):
-        screen = ["-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"]
+        width, height = self.size
+        screen = ["-screen", "0", f"{width}x{height}x{self.depth}", "-nolisten", "tcp"]
+        if self.dpi:
+            screen += ["-dpi", str(self.dpi)]
         if self.no_reset:
             screen.append("-noreset")
         log = open(self.log, "w")
