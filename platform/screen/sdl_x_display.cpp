@@ -5,9 +5,12 @@
 #include <strings.h>
 
 #include <memory>
+#include <string>
 
 namespace pm::screen {
 namespace {
+
+constexpr int kLeastDepth = 15;
 
 struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
@@ -60,8 +63,17 @@ std::optional<SDL_Rect> ProbeXDisplay(const char* name, std::string& error) {
     error = std::string("cannot connect to the X server ") + XDisplayName(name);
     return std::nullopt;
   }
-  if (auto area = FirstOutputArea(display.get())) return area;
   const int screen = DefaultScreen(display.get());
+  // The screen's pixels are written as true colours; a palette display would show nothing.
+  const Visual* visual = DefaultVisual(display.get(), screen);
+  const int depth = DefaultDepth(display.get(), screen);
+  if (depth < kLeastDepth || visual->c_class != TrueColor) {
+    error = "the screen has " + std::to_string(depth) + " bits per pixel" +
+            (visual->c_class != TrueColor ? " with a colour palette" : "") + "; a true-colour screen of " +
+            std::to_string(kLeastDepth) + " or more bits per pixel is needed";
+    return std::nullopt;
+  }
+  if (auto area = FirstOutputArea(display.get())) return area;
   return SDL_Rect{0, 0, DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)};
 }
 

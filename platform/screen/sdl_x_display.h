@@ -15,7 +15,8 @@ bool ShowsOnXDisplay(const char* display, const char* videoDriver);
 
 // The bounds of what SDL counts as display 0 on the X server `name` (nullptr: $DISPLAY): the primary
 // output, else the first output that shows a picture, else the whole screen. nullopt, with the reason
-// in `error`, when the server cannot be reached.
+// in `error`, when the server cannot be reached or its screen is not a true-colour one of at least
+// 15 bits per pixel (the depth the sdl screen can draw on).
 std::optional<SDL_Rect> ProbeXDisplay(const char* name, std::string& error);
 
 }  // namespace pm::screen
