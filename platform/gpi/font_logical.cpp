@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "gpi/dialog_font_size.h"
 #include "gpi/font_cache.h"
 #include "gpi/font_catalogue.h"
 #include "gpi/font_dialog_units.h"
@@ -57,7 +58,7 @@ PsFont FontNamed(std::string_view faceName, LONG emHeight64, USHORT selection) {
   return result;
 }
 
-LONG DefaultEm64() { return Em64FromPointTenths(kDefaultFontPoints * 10, FontResolution()); }
+LONG DefaultEm64() { return Em64FromPointTenths(DefaultFontPoints() * 10, FontResolution()); }
 
 PsFont DefaultFont(const PresentationSpace& ps) {
   if (ps.window && (ps.kind == PsKind::Window || ps.kind == PsKind::Paint)) {
