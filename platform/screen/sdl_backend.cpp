@@ -85,7 +85,8 @@ bool StartSdlVideo(std::string& error) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const SDL_Rect& display, bool videoStarted) : display_(display), videoStarted_(videoStarted) {
+SdlBackend::SdlBackend(const SDL_Rect& display, LONG fontResolution, bool videoStarted)
+    : display_(display), fontResolution_(fontResolution), videoStarted_(videoStarted) {
   pointer_ = {display_.w / 2, display_.h / 2};
   if (videoStarted_) OpenVideoResources();
 }
@@ -519,14 +520,14 @@ std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");         // capture is ours: SDL_CaptureMouse while a button is held
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // a desktop program does not stop the screen saver
   if (ShowsOnXDisplay(std::getenv("DISPLAY"), std::getenv("SDL_VIDEODRIVER"))) {
-    const std::optional<SDL_Rect> display = ProbeXDisplay(nullptr, error);
+    const std::optional<XDisplayProbe> display = ProbeXDisplay(nullptr, error);
     if (!display) return nullptr;
-    return std::make_unique<SdlBackend>(*display, false);
+    return std::make_unique<SdlBackend>(display->area, display->dotsPerInch, false);
   }
   if (!StartSdlVideo(error)) return nullptr;
   SDL_Rect display{0, 0, 1024, 768};
   if (SDL_GetDisplayBounds(0, &display) != 0) display = SDL_Rect{0, 0, 1024, 768};
-  return std::make_unique<SdlBackend>(display, true);
+  return std::make_unique<SdlBackend>(display, 96, true);
 }
 
 }  // namespace pm::screen

@@ -30,16 +30,16 @@ namespace pm::screen {
 
 class SdlBackend : public ScreenBackend {
  public:
-  // PM's screen is `display`. With `videoStarted` SDL's video runs already; otherwise it is started
+  // PM's screen is `display`, its text at `fontResolution` dpi. With `videoStarted` SDL's video runs already; otherwise it is started
   // at the first call that needs it, on the x11 driver (CreateDefaultBackend chooses).
-  SdlBackend(const SDL_Rect& display, bool videoStarted);
+  SdlBackend(const SDL_Rect& display, LONG fontResolution, bool videoStarted);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   Clock& clock() override { return clock_; }
   SIZEL ScreenSize() const override;
-  LONG FontResolution() const override { return 96; }
+  LONG FontResolution() const override { return fontResolution_; }
   bool DesktopIconifies() const override;
   void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) override;
   void Present(HWND window, const Surface& surface, const RECTL& dirty) override;
@@ -104,6 +104,7 @@ class SdlBackend : public ScreenBackend {
   RealClock clock_;
   SdlTone tone_;
   SDL_Rect display_{};
+  LONG fontResolution_ = 96;
   bool videoStarted_ = false;
   std::vector<TopLevelWindow> unshownTopLevels_;  // the last list asked for before the video started
   std::unordered_map<HWND, Surface> presentedBeforeVideo_;  // by window, as NativeWindow::presented
