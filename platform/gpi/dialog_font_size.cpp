@@ -33,4 +33,6 @@ LONG DefaultFontPoints() {
   return DialogFontPoints(Backend().ScreenSize(), FontResolution());
 }
 
+LONG PresParamPointTenths(LONG pointTenths) { return pointTenths * DefaultFontPoints() / kDefaultFontPoints; }
+
 }  // namespace pm::gpi

@@ -14,4 +14,9 @@ LONG DialogFontPoints(SIZEL screen, LONG dotsPerInch);
 // DialogFontPoints of the running platform's screen; kDefaultFontPoints without a platform.
 LONG DefaultFontPoints();
 
+// A size a window's presentation parameter names (in tenths of a point), for this screen: smaller in
+// the ratio of the default font to the size the templates are laid out for, so that texts of their
+// own size keep their place beside the rest.
+LONG PresParamPointTenths(LONG pointTenths);
+
 }  // namespace pm::gpi

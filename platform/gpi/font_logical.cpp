@@ -67,7 +67,8 @@ PsFont DefaultFont(const PresentationSpace& ps) {
     const ULONG length = WinQueryPresParam(ps.window, PP_FONTNAMESIZE, 0, &found, sizeof text - 1, text, 0);
     if (length > 0) {
       if (auto name = ParseFontNameSize(std::string_view(text, strnlen(text, length))))
-        return FontNamed(name->face, Em64FromPointTenths(name->points * 10, FontResolution()), name->selection);
+        return FontNamed(name->face, Em64FromPointTenths(PresParamPointTenths(name->points * 10), FontResolution()),
+                         name->selection);
     }
   }
   return FontNamed(kDefaultFontFace, DefaultEm64(), 0);
