@@ -2,6 +2,8 @@
 // restores; to the desktop's icon where a window manager keeps minimized windows, which the desktop
 // brings back. And what a frame without the buttons for it refuses.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "frame_fixture.h"
 
@@ -93,13 +95,23 @@ TEST_F(PlatformCtlFrameMinimizeTest, WhereTheDesktopIconifiesTheFrameKeepsItsRec
   EXPECT_TRUE(Listed(frame_)->iconified);
   EXPECT_TRUE(Listed(frame_)->minimizable);
 
-  // Its task-bar entry brings it back: restored, repainted whole, no longer an icon on the desktop.
+  // Its task-bar entry brings it back: restored as by its system menu, repainted whole, no longer an
+  // icon on the desktop.
   backend().ClearPresentations();
+  MessageRecorder frameMessages;
+  frameMessages.Watch(frame_);
   driver()
       .Do("the desktop restores it",
           [&] { backend().Inject(DesktopRequest(screen::InputEvent::Kind::RestoreRequest, frame_)); })
       .WaitUntil(Satisfied("restored", [&] { return !Minimized(); }))
       .RunScript();
+  std::vector<std::pair<ULONG, MessageKind>> positioning;
+  for (const RecordedMessage& m : frameMessages.messages())
+    if (m.msg == WM_SYSCOMMAND || m.msg == WM_ADJUSTWINDOWPOS || m.msg == WM_WINDOWPOSCHANGED) positioning.push_back({m.msg, m.kind});
+  EXPECT_EQ(positioning, (std::vector<std::pair<ULONG, MessageKind>>{
+                             {WM_SYSCOMMAND, Input}, {WM_ADJUSTWINDOWPOS, Sent}, {WM_WINDOWPOSCHANGED, Sent}}))
+      << frameMessages.Describe();
+  EXPECT_EQ(frameMessages.messages().front().mp1, Shorts(SC_RESTORE, 0));
   EXPECT_FALSE(Listed(frame_)->iconified);
   const auto& shown = backend().Presentations();
   EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& p) {
