@@ -166,18 +166,16 @@ void OnMouse(ULONG msg, MPARAM mp1) {
   }
 }
 
-// The first click of a double click on a title button opened its pull-down. On the icon of a
-// minimized frame (its system menu button) the double click restores the frame instead.
-void OnDoubleClick(MPARAM mp1) {
+// The first click of a double click on a minimized frame's icon (its system menu button) opened the
+// system menu; the second restores the frame instead.
+bool OnIconDoubleClick(MPARAM mp1) {
   const POINTL point{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
   const std::optional<Hit> hit = HitTest(point);
-  if (!hit || hit->level != 0 || !(WinQueryWindowULong(Session().root, QWL_STYLE) & MS_TITLEBUTTON)) {
-    OnMouse(WM_BUTTON1DOWN, mp1);  // elsewhere a double click is a press like any other
-    return;
-  }
+  const bool onButton = hit && hit->level == 0 && (WinQueryWindowULong(Session().root, QWL_STYLE) & MS_TITLEBUTTON);
+  if (!onButton || !win::MinimizedToOwnIcon(Session().owner)) return false;
   Session().done = true;
-  if (win::MinimizedToOwnIcon(Session().owner))
-    WinPostMsg(Session().owner, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+  WinPostMsg(Session().owner, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+  return true;
 }
 
 void OnKey(MPARAM mp1, MPARAM mp2) {
@@ -242,10 +240,7 @@ BOOL SessionFilter(HAB, PQMSG qmsg, ULONG filterCode) {
     OnKey(qmsg->mp1, qmsg->mp2);
     return TRUE;
   }
-  if (qmsg->msg == WM_BUTTON1DBLCLK && qmsg->hwnd == Session().root) {
-    OnDoubleClick(qmsg->mp1);
-    return TRUE;
-  }
+  if (qmsg->msg == WM_BUTTON1DBLCLK && qmsg->hwnd == Session().root && OnIconDoubleClick(qmsg->mp1)) return TRUE;
   const bool mouse = qmsg->msg == WM_MOUSEMOVE || qmsg->msg == WM_BUTTON1DOWN || qmsg->msg == WM_BUTTON1UP;
   if (mouse && qmsg->hwnd == Session().root) {
     OnMouse(qmsg->msg, qmsg->mp1);

@@ -4,7 +4,7 @@ and minimizing the main window and bringing it back.
 
 Runs the real program (no arguments, no data file) on Xvfb with the sdl screen and PM_TREE_FILE.
 
-- The main window's X window and that of the About dialog (opened from the action bar) say that they
+- The main window's X window and that of the About dialog (opened with its accelerator, Alt+A) say that they
   keep their size (WM_NORMAL_HINTS: minimum = maximum = the frame's size) and what may be done to them
   (_MOTIF_WM_HINTS functions: move and close, minimize only for the main window, which has a minimize
   button). With --window-manager (jwm) the manager's _NET_WM_ALLOWED_ACTIONS must offer neither
@@ -109,14 +109,8 @@ def pixels(image, window):
     return [image.pixel(x, y) for y in range(SCREEN_HEIGHT - top, SCREEN_HEIGHT - bottom) for x in range(left, right)]
 
 
-def open_and_check_about(kestrova, tree_file, tool, prefix, window_manager):
-    main = frame_titled(tree_file, MAIN_TITLE)
-    menu = child(main, FID_MENU)
-    left, bottom, right, top = menu["screen"]
-    # "About" is the second item of the action bar; its place is found as the user finds it, by eye:
-    # the items are laid out from the left, "Configure" first.
-    subprocess.run(["xdotool", "mousemove", str(left + 90), str(SCREEN_HEIGHT - (bottom + top) // 2), "click", "1"],
-                   check=True)
+def open_and_check_about(tree_file, tool, prefix, window_manager):
+    subprocess.run(["xdotool", "key", "alt+a"], check=True)  # the About command's accelerator
     about = wait_for("the About dialog", lambda: frame_titled(tree_file, ABOUT_TITLE))
     x_window = wait_for("the About dialog's X window", lambda: x_window_of(ABOUT_TITLE))
     wait_for("the window manager to describe the About dialog",
@@ -189,7 +183,7 @@ def main(arguments):
                              lambda: not window_manager or
                              "_NET_WM_ACTION_CLOSE" in xprop(x_window, "_NET_WM_ALLOWED_ACTIONS"))
                     expect_desktop_rules(x_window, main_window, minimizable=True, window_manager=window_manager)
-                    open_and_check_about(kestrova, tree_file, tool, prefix, window_manager)
+                    open_and_check_about(tree_file, tool, prefix, window_manager)
                     minimize_and_restore(tree_file, tool, prefix, window_manager)
                 finally:
                     stop(kestrova)
