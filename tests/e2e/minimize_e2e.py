@@ -29,7 +29,7 @@ from png_image import PngImage
 from window_tree import all_windows
 from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, exit_status, stop, wait_for
 
-FID_SYSMENU, FID_TITLEBAR, FID_MINMAX, FID_MENU = 0x8002, 0x8003, 0x8004, 0x8005
+FID_SYSMENU, FID_TITLEBAR, FID_MINMAX = 0x8002, 0x8003, 0x8004
 ABOUT_PICTURE = 3006  # its picture button ends the dialog
 WS_MINIMIZED = 0x01000000
 MAIN_TITLE, ABOUT_TITLE = "Kestrova/2", "About Kestrova/2"
