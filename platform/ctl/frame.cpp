@@ -39,6 +39,7 @@ void OnCreate(HWND frame, MPARAM mp1, MPARAM mp2) {
   auto* state = new FrameState;
   WinSetWindowPtr(frame, kFrameStateWord, state);
   state->createFlags = CreateFlagsOf(mp1);
+  win::SetFrameCommands(frame, state->createFlags & FCF_MINBUTTON);
   WinSetWindowULong(frame, QWL_STYLE, WinQueryWindowULong(frame, QWL_STYLE) | StyleForFlags(state->createFlags));
   const auto* data = static_cast<const FRAMECDATA*>(PVOIDFROMMP(mp1));
   const auto* create = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
@@ -82,7 +83,12 @@ MRESULT OnCalcFrameRect(HWND frame, RECTL* rect, bool fromFrame) {
   return MRFROMLONG(rect->xLeft < rect->xRight && rect->yBottom < rect->yTop);
 }
 
-MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
+// A frame is minimized or maximized only when it has the button for it.
+bool HasButtonFor(const FrameState& state, USHORT command) {
+  return state.createFlags & (command == SC_MINIMIZE ? FCF_MINBUTTON : FCF_MAXBUTTON);
+}
+
+MRESULT OnSysCommand(HWND frame, const FrameState& state, MPARAM mp1, MPARAM mp2) {
   switch (SHORT1FROMMP(mp1)) {
     case SC_CLOSE: {
       const HWND client = WinWindowFromID(frame, FID_CLIENT);
@@ -90,10 +96,10 @@ MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     }
     case SC_MINIMIZE:
-      WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+      if (HasButtonFor(state, SC_MINIMIZE)) WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MINIMIZE);
       return nullptr;
     case SC_MAXIMIZE:
-      WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+      if (HasButtonFor(state, SC_MAXIMIZE)) WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
       return nullptr;
     case SC_RESTORE:
       WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
@@ -142,7 +148,7 @@ void OnActivate(HWND frame, FrameState& state, bool active) {
 }
 
 // The system menu offers what the frame's state allows.
-void UpdateSystemMenu(HWND frame) {
+void UpdateSystemMenu(HWND frame, const FrameState& state) {
   const HWND sysMenu = WinWindowFromID(frame, FID_SYSMENU);
   if (!sysMenu) return;
   const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
@@ -151,8 +157,8 @@ void UpdateSystemMenu(HWND frame) {
     WinSendMsg(sysMenu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE), MPFROM2SHORT(MIA_DISABLED, enabled ? 0 : MIA_DISABLED));
   };
   enable(SC_RESTORE, minimized || maximized);
-  enable(SC_MINIMIZE, !minimized);
-  enable(SC_MAXIMIZE, !maximized);
+  enable(SC_MINIMIZE, !minimized && HasButtonFor(state, SC_MINIMIZE));
+  enable(SC_MAXIMIZE, !maximized && HasButtonFor(state, SC_MAXIMIZE));
   enable(SC_MOVE, !maximized);
   enable(SC_SIZE, FrameCanSize(frame));
 }
@@ -230,7 +236,7 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_TRANSLATEACCEL:
       return MRFROMLONG(OnTranslateAccel(hwnd, *state, static_cast<QMSG*>(PVOIDFROMMP(mp1))));
     case WM_SYSCOMMAND:
-      return OnSysCommand(hwnd, mp1, mp2);
+      return OnSysCommand(hwnd, *state, mp1, mp2);
     case WM_QUERYTRACKINFO:
       return MRFROMLONG(QueryFrameTrackInfo(hwnd, SHORT1FROMMP(mp1), static_cast<TRACKINFO*>(PVOIDFROMMP(mp2))));
     case WM_TRACKFRAME:
@@ -260,7 +266,7 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       break;
     case WM_INITMENU:
-      if (SHORT1FROMMP(mp1) == SC_SYSMENU) UpdateSystemMenu(hwnd);
+      if (SHORT1FROMMP(mp1) == SC_SYSMENU) UpdateSystemMenu(hwnd, *state);
       [[fallthrough]];
     case WM_COMMAND:
     case WM_HELP:

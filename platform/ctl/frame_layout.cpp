@@ -1,6 +1,7 @@
 #include "ctl/frame_layout.h"
 
 #include "pm_menu.h"
+#include "win/top_levels.h"
 
 namespace pm::ctl {
 
@@ -14,7 +15,9 @@ SIZEL FrameBorderSize(ULONG frameStyle) {
   return {0, 0};
 }
 
-FrameLayout LayOutFrame(HWND frame, LONG cx, LONG cy) {
+namespace {
+
+FrameLayout LayOutFrameControls(HWND frame, LONG cx, LONG cy) {
   const SIZEL border = FrameBorderSize(WinQueryWindowULong(frame, QWL_STYLE));
   const HWND sysMenu = WinWindowFromID(frame, FID_SYSMENU);
   const HWND titleBar = WinWindowFromID(frame, FID_TITLEBAR);
@@ -48,10 +51,23 @@ FrameLayout LayOutFrame(HWND frame, LONG cx, LONG cy) {
   return layout;
 }
 
+}  // namespace
+
+FrameLayout LayOutFrame(HWND frame, LONG cx, LONG cy) {
+  // A frame minimized to PM's own icon is its system menu alone: a click opens the menu, a double
+  // click restores the frame.
+  if (win::MinimizedToOwnIcon(frame)) {
+    FrameLayout icon;
+    if (WinWindowFromID(frame, FID_SYSMENU)) icon.sysMenu = {0, 0, cx, cy};
+    return icon;
+  }
+  return LayOutFrameControls(frame, cx, cy);
+}
+
 RECTL FrameInsets(HWND frame) {
   // The insets do not depend on the frame's size: lay out a frame large enough for every control.
   constexpr LONG kProbe = 10'000;
-  const FrameLayout layout = LayOutFrame(frame, kProbe, kProbe);
+  const FrameLayout layout = LayOutFrameControls(frame, kProbe, kProbe);
   return {layout.client.xLeft, layout.client.yBottom, kProbe - layout.client.xRight, kProbe - layout.client.yTop};
 }
 

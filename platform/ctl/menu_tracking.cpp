@@ -1,11 +1,14 @@
 #include "ctl/menu_tracking.h"
 
+#include "win/top_levels.h"
+
 #include <optional>
 #include <vector>
 
 #include "ctl/menu_layout.h"
 #include "win/modal_loop.h"
 #include "win/platform_state.h"
+#include "win/top_levels.h"
 
 namespace pm::ctl {
 
@@ -163,6 +166,18 @@ void OnMouse(ULONG msg, MPARAM mp1) {
   }
 }
 
+// The first click of a double click on a minimized frame's icon (its system menu button) opened the
+// system menu; the second restores the frame instead.
+bool OnIconDoubleClick(MPARAM mp1) {
+  const POINTL point{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
+  const std::optional<Hit> hit = HitTest(point);
+  const bool onButton = hit && hit->level == 0 && (WinQueryWindowULong(Session().root, QWL_STYLE) & MS_TITLEBUTTON);
+  if (!onButton || !win::MinimizedToOwnIcon(Session().owner)) return false;
+  Session().done = true;
+  WinPostMsg(Session().owner, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+  return true;
+}
+
 void OnKey(MPARAM mp1, MPARAM mp2) {
   const USHORT flags = SHORT1FROMMP(mp1);
   const USHORT virtualKey = (flags & KC_VIRTUALKEY) ? SHORT2FROMMP(mp2) : 0;
@@ -229,6 +244,7 @@ BOOL SessionFilter(HAB, PQMSG qmsg, ULONG filterCode) {
     OnKey(qmsg->mp1, qmsg->mp2);
     return TRUE;
   }
+  if (qmsg->msg == WM_BUTTON1DBLCLK && qmsg->hwnd == Session().root && OnIconDoubleClick(qmsg->mp1)) return TRUE;
   const bool mouse = qmsg->msg == WM_MOUSEMOVE || qmsg->msg == WM_BUTTON1DOWN || qmsg->msg == WM_BUTTON1UP;
   if (mouse && qmsg->hwnd == Session().root) {
     OnMouse(qmsg->msg, qmsg->mp1);

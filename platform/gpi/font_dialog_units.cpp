@@ -1,16 +1,21 @@
 #include "gpi/font_dialog_units.h"
 
+#include "gpi/dialog_font_size.h"
 #include "gpi/font_cache.h"
 #include "gpi/font_size.h"
 
 namespace pm::gpi {
 
 SIZEL DialogUnitBase() {
-  static const SIZEL base = [] {
-    Font* font = RealizeFace(kDefaultFontFace, Em64FromPointTenths(kDefaultFontPoints * 10, FontResolution()));
-    if (!font) return SIZEL{0, 0};
-    return SIZEL{font->measures().averageCharWidth, font->measures().maxBaselineExtent()};
-  }();
+  // The default font's size follows the screen; each size is measured once.
+  static LONG measuredEm64 = 0;
+  static SIZEL base{0, 0};
+  const LONG em64 = Em64FromPointTenths(DefaultFontPoints() * 10, FontResolution());
+  if (em64 != measuredEm64) {
+    Font* font = RealizeFace(kDefaultFontFace, em64);
+    base = font ? SIZEL{font->measures().averageCharWidth, font->measures().maxBaselineExtent()} : SIZEL{0, 0};
+    measuredEm64 = em64;
+  }
   return base;
 }
 

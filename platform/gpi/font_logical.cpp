@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "gpi/dialog_font_size.h"
 #include "gpi/font_cache.h"
 #include "gpi/font_catalogue.h"
 #include "gpi/font_dialog_units.h"
@@ -57,7 +58,7 @@ PsFont FontNamed(std::string_view faceName, LONG emHeight64, USHORT selection) {
   return result;
 }
 
-LONG DefaultEm64() { return Em64FromPointTenths(kDefaultFontPoints * 10, FontResolution()); }
+LONG DefaultEm64() { return Em64FromPointTenths(DefaultFontPoints() * 10, FontResolution()); }
 
 PsFont DefaultFont(const PresentationSpace& ps) {
   if (ps.window && (ps.kind == PsKind::Window || ps.kind == PsKind::Paint)) {
@@ -66,7 +67,8 @@ PsFont DefaultFont(const PresentationSpace& ps) {
     const ULONG length = WinQueryPresParam(ps.window, PP_FONTNAMESIZE, 0, &found, sizeof text - 1, text, 0);
     if (length > 0) {
       if (auto name = ParseFontNameSize(std::string_view(text, strnlen(text, length))))
-        return FontNamed(name->face, Em64FromPointTenths(name->points * 10, FontResolution()), name->selection);
+        return FontNamed(name->face, Em64FromPointTenths(PresParamPointTenths(name->points * 10), FontResolution()),
+                         name->selection);
     }
   }
   return FontNamed(kDefaultFontFace, DefaultEm64(), 0);

@@ -121,8 +121,8 @@ const Surface* HeadlessBackend::PresentedImage(HWND window) const {
 
 const Surface& HeadlessBackend::ComposeScreen() const {
   if (composedValid_) return composed_;
-  composed_.Resize(kScreenWidth, kScreenHeight, kDesktopColour);
-  const RECTL screen{0, 0, kScreenWidth, kScreenHeight};
+  composed_.Resize(screenSize_.cx, screenSize_.cy, kDesktopColour);
+  const RECTL screen{0, 0, screenSize_.cx, screenSize_.cy};
   for (auto it = topLevel_.rbegin(); it != topLevel_.rend(); ++it) {
     const Surface* image = PresentedImage(it->window);
     if (image == nullptr) continue;

@@ -62,9 +62,10 @@ class HeadlessBackend : public ScreenBackend {
 
   // ---- ScreenBackend ----
   Clock& clock() override { return clock_; }
-  SIZEL ScreenSize() const override { return {kScreenWidth, kScreenHeight}; }
-  LONG FontResolution() const override { return kFontResolution; }
+  SIZEL ScreenSize() const override { return screenSize_; }
+  LONG FontResolution() const override { return fontResolution_; }
   LONG ColorBits() const override { return colorBits_; }
+  bool DesktopIconifies() const override { return desktopIconifies_; }
   void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) override;
   void Present(HWND window, const Surface& surface, const RECTL& dirty) override;
   bool NextInput(InputEvent& event) override;
@@ -111,6 +112,15 @@ class HeadlessBackend : public ScreenBackend {
   // The screen's colour depth from now on (24 until set): 24, 16, 15, 8 or 4 bits per pel. Only the
   // colour queries change (GpiQueryNearestColor, DevQueryCaps); surfaces keep 24-bit pixels.
   void SetColorBits(LONG bits) { colorBits_ = bits; }
+  // The screen's size and font resolution (kScreenWidth x kScreenHeight at kFontResolution until
+  // set). Set them before anything is laid out: fonts and dialog units follow them.
+  void SetScreen(SIZEL size, LONG fontResolution) {
+    screenSize_ = size;
+    fontResolution_ = fontResolution;
+    composedValid_ = false;
+  }
+  // As a desktop with a window manager: minimized windows are its business (false until set).
+  void SetDesktopIconifies(bool iconifies) { desktopIconifies_ = iconifies; }
   const std::vector<TopLevelWindow>& TopLevelWindows() const { return topLevel_; }
   // Every Present call in order, for tests of what was presented.
   const std::vector<Presentation>& Presentations() const { return presentations_; }
@@ -134,6 +144,9 @@ class HeadlessBackend : public ScreenBackend {
 
   VirtualClock clock_{kClockStart};
   LONG colorBits_ = 24;
+  SIZEL screenSize_{kScreenWidth, kScreenHeight};
+  LONG fontResolution_ = kFontResolution;
+  bool desktopIconifies_ = false;
   std::deque<InputEvent> input_;
   POINTL pointer_{kScreenWidth / 2, kScreenHeight / 2};
   std::function<bool()> idleHandler_;

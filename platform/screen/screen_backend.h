@@ -38,6 +38,8 @@ struct InputEvent {
     CloseRequest,  // window: the desktop asks a top-level window to close
     FocusChange,   // window: the desktop activated it (window 0: our windows lost the focus); a
                    // window that cannot be active (a menu) changes nothing
+    MinimizeRequest,  // window: the desktop iconified a top-level window (its task bar, a key)
+    RestoreRequest,   // window: the desktop brought an iconified top-level window back
   };
   Kind kind = Kind::MouseMove;
   POINTL position{};            // screen coordinates
@@ -80,6 +82,8 @@ struct TopLevelWindow {
   TopLevelKind kind = TopLevelKind::Normal;
   HWND owner = 0;       // dialogs and menus: the top-level window they belong to, 0 for none
   PointerImage icon{};  // for the task bar and the desktop's title bar; width 0 for none
+  bool minimizable = false;  // a frame with a minimize button: the desktop may iconify it
+  bool iconified = false;    // PM minimized it and the desktop keeps it as an icon (DesktopIconifies)
 };
 
 class ScreenBackend {
@@ -91,6 +95,9 @@ class ScreenBackend {
   virtual LONG FontResolution() const = 0;  // dots per inch for text, horizontal = vertical
   // Bits per pel of the colours the screen shows (24: every RGB value as it is).
   virtual LONG ColorBits() const { return 24; }
+  // True when the desktop keeps minimized windows itself (a window manager iconifies them and shows
+  // them in its task bar): PM then leaves a minimized frame its rectangle and draws no icon of its own.
+  virtual bool DesktopIconifies() const { return false; }
 
   // Top-level windows: the visible ones, topmost first. Called whenever that list, a position or a
   // title changes. Windows not in the list are hidden (or gone).

@@ -13,6 +13,7 @@
 #include "screen/sdl_x_class.h"
 #include "screen/sdl_x_display.h"
 #include "screen/sdl_x_errors.h"
+#include "screen/sdl_x_window_hints.h"
 
 namespace pm::screen {
 namespace {
@@ -85,7 +86,8 @@ bool StartSdlVideo(std::string& error) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const SDL_Rect& display, bool videoStarted) : display_(display), videoStarted_(videoStarted) {
+SdlBackend::SdlBackend(const SDL_Rect& display, LONG fontResolution, bool videoStarted)
+    : display_(display), fontResolution_(fontResolution), videoStarted_(videoStarted) {
   pointer_ = {display_.w / 2, display_.h / 2};
   if (videoStarted_) OpenVideoResources();
 }
@@ -146,6 +148,8 @@ SdlBackend::~SdlBackend() {
 
 SIZEL SdlBackend::ScreenSize() const { return {display_.w, display_.h}; }
 
+bool SdlBackend::DesktopIconifies() const { return videoStarted_ && XWindowManagerRunning(waker_); }
+
 // ---- Windows ---------------------------------------------------------------------------------------
 
 void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
@@ -163,15 +167,21 @@ void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | kindFlags);
     native.rect = r;
     native.title = wanted.title;
+    native.minimizable = wanted.minimizable;
     if (native.window) {
       SetXWindowClass(native.window);
+      SetXWindowManagerHints(native.window, Width(r), Height(r), native.minimizable);
       ApplyIcon(native, wanted.icon);
     }
     return;
   }
   if (r.xLeft != native.rect.xLeft || r.yTop != native.rect.yTop) SDL_SetWindowPosition(native.window, x, y);
-  if (Width(r) != Width(native.rect) || Height(r) != Height(native.rect))
-    SDL_SetWindowSize(native.window, Width(r), Height(r));
+  const bool resized = Width(r) != Width(native.rect) || Height(r) != Height(native.rect);
+  if (resized) SDL_SetWindowSize(native.window, Width(r), Height(r));
+  if (resized || wanted.minimizable != native.minimizable) {
+    native.minimizable = wanted.minimizable;
+    SetXWindowManagerHints(native.window, Width(r), Height(r), native.minimizable);
+  }
   native.rect = r;
   if (wanted.title != native.title) {
     SDL_SetWindowTitle(native.window, Cp437ToUtf8(wanted.title).c_str());
@@ -229,9 +239,29 @@ void SdlBackend::ApplyTopLevelWindows(const std::vector<TopLevelWindow>& topmost
     SDL_ShowWindow(native->window);
     menuAppeared |= native->kind == TopLevelKind::Menu;
   }
+  for (const TopLevelWindow& wanted : topmostFirst)
+    if (const auto native = windows_.find(wanted.window); native != windows_.end())
+      FollowIconified(native->second, wanted.iconified);
   const bool raised = FocusActive(topmostFirst);
   if (raised || order != stacking_) Restack(order);  // raising the active window may have broken PM's order
   if (menuAppeared && !raised) KeepFocusFromMenu();
+}
+
+// PM minimized a window that the window manager keeps as an icon, or restored it.
+void SdlBackend::FollowIconified(NativeWindow& native, bool iconified) {
+  if (native.iconic == iconified) return;
+  native.iconic = iconified;
+  if (iconified) SDL_MinimizeWindow(native.window);
+  else SDL_RestoreWindow(native.window);
+}
+
+void SdlBackend::IconicChanged(NativeWindow* native, bool iconic) {
+  if (!native || native->kind == TopLevelKind::Menu || native->iconic == iconic) return;
+  native->iconic = iconic;
+  InputEvent request;
+  request.kind = iconic ? InputEvent::Kind::MinimizeRequest : InputEvent::Kind::RestoreRequest;
+  request.window = native->hwnd;
+  Push(request);
 }
 
 // The desktop gives the keyboard to the native window of PM's active window: PM decides, and
@@ -387,6 +417,9 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       if (native) Show(*native, {0, 0, native->presented.width(), native->presented.height()});
       break;
+    case SDL_WINDOWEVENT_MINIMIZED: IconicChanged(native, true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: IconicChanged(native, false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST: focusEventsSeen_ = true; break;
     default: break;
@@ -495,14 +528,14 @@ std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");         // capture is ours: SDL_CaptureMouse while a button is held
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // a desktop program does not stop the screen saver
   if (ShowsOnXDisplay(std::getenv("DISPLAY"), std::getenv("SDL_VIDEODRIVER"))) {
-    const std::optional<SDL_Rect> display = ProbeXDisplay(nullptr, error);
+    const std::optional<XDisplayProbe> display = ProbeXDisplay(nullptr, error);
     if (!display) return nullptr;
-    return std::make_unique<SdlBackend>(*display, false);
+    return std::make_unique<SdlBackend>(display->area, display->dotsPerInch, false);
   }
   if (!StartSdlVideo(error)) return nullptr;
   SDL_Rect display{0, 0, 1024, 768};
   if (SDL_GetDisplayBounds(0, &display) != 0) display = SDL_Rect{0, 0, 1024, 768};
-  return std::make_unique<SdlBackend>(display, true);
+  return std::make_unique<SdlBackend>(display, 96, true);
 }
 
 }  // namespace pm::screen

@@ -30,16 +30,17 @@ namespace pm::screen {
 
 class SdlBackend : public ScreenBackend {
  public:
-  // PM's screen is `display`. With `videoStarted` SDL's video runs already; otherwise it is started
+  // PM's screen is `display`, its text at `fontResolution` dpi. With `videoStarted` SDL's video runs already; otherwise it is started
   // at the first call that needs it, on the x11 driver (CreateDefaultBackend chooses).
-  SdlBackend(const SDL_Rect& display, bool videoStarted);
+  SdlBackend(const SDL_Rect& display, LONG fontResolution, bool videoStarted);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   Clock& clock() override { return clock_; }
   SIZEL ScreenSize() const override;
-  LONG FontResolution() const override { return 96; }
+  LONG FontResolution() const override { return fontResolution_; }
+  bool DesktopIconifies() const override;
   void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) override;
   void Present(HWND window, const Surface& surface, const RECTL& dirty) override;
   bool NextInput(InputEvent& event) override;
@@ -60,6 +61,8 @@ class SdlBackend : public ScreenBackend {
     RECTL rect{};  // PM screen coordinates
     std::string title;
     PointerImage icon;  // as last given to the desktop; width 0 for none
+    bool minimizable = false;  // as told to the window manager
+    bool iconic = false;       // iconified by the window manager, at PM's request or the user's
     // What PM presented, so that the native window can be filled again when the desktop has thrown
     // its pixels away (a new size, an expose).
     Surface presented;
@@ -78,6 +81,9 @@ class SdlBackend : public ScreenBackend {
   // Creates (hidden) or moves, resizes, retitles and re-icons the native window of `wanted`.
   void Place(NativeWindow& native, const TopLevelWindow& wanted);
   void KeepWithOwner(const TopLevelWindow& wanted);
+  void FollowIconified(NativeWindow& native, bool iconified);
+  // The window manager iconified or brought back a native window: PM is told unless it asked.
+  void IconicChanged(NativeWindow* native, bool iconic);
   void Restack(const std::vector<HWND>& topmostFirst);
   // Gives the desktop's focus to PM's active window when that changed; true when it was raised.
   bool FocusActive(const std::vector<TopLevelWindow>& topmostFirst);
@@ -100,6 +106,7 @@ class SdlBackend : public ScreenBackend {
   RealClock clock_;
   SdlTone tone_;
   SDL_Rect display_{};
+  LONG fontResolution_ = 96;
   bool videoStarted_ = false;
   std::vector<TopLevelWindow> unshownTopLevels_;  // the last list asked for before the video started
   std::unordered_map<HWND, Surface> presentedBeforeVideo_;  // by window, as NativeWindow::presented

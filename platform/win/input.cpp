@@ -150,6 +150,13 @@ bool TranslateNextInput() {
       else if (window)
         BringRunningDialogForward(window);
       break;
+    case InputEvent::Kind::MinimizeRequest:
+    case InputEvent::Kind::RestoreRequest:
+      if (const HWND window = Resolve(e.window)) {
+        const USHORT command = e.kind == InputEvent::Kind::MinimizeRequest ? SC_MINIMIZE : SC_RESTORE;
+        QueueInput(window, WM_SYSCOMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+      }
+      break;
     case InputEvent::Kind::FocusChange:
       if (!e.window) {
         WinSetFocus(HWND_DESKTOP, 0);

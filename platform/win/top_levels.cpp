@@ -23,6 +23,8 @@ screen::TopLevelWindow Describe(const Window& w, const std::string& title, bool 
   else if ((w.frameFlags & FF_DIALOGBOX) && owner) d.kind = screen::TopLevelKind::Dialog;
   if (d.kind != screen::TopLevelKind::Normal) d.owner = owner;
   TopLevelIcon(w.handle, d.icon);
+  d.minimizable = w.canMinimize;
+  d.iconified = (w.style & WS_MINIMIZED) && DesktopIconifies(w);
   return d;
 }
 
@@ -48,6 +50,23 @@ void FlushTopLevels() {
     h = w->below;
   }
   state->backend->SetTopLevelWindows(list);
+}
+
+bool DesktopIconifies(const Window& w) {
+  const PlatformState* state = Current();
+  return state && IsRootWindow(w.parent) && state->backend->DesktopIconifies();
+}
+
+bool MinimizedToOwnIcon(HWND window) {
+  const Window* w = Lookup(window);
+  return w && (w->style & WS_MINIMIZED) && !DesktopIconifies(*w);
+}
+
+void SetFrameCommands(HWND frame, bool canMinimize) {
+  if (Window* w = Lookup(frame)) {
+    w->canMinimize = canMinimize;
+    if (IsRootWindow(w->parent)) TopLevelsChanged();
+  }
 }
 
 bool CanBeActive(HWND topLevel) {

@@ -42,6 +42,7 @@ struct Window {
   HWND focusSave = 0;      // QWL_HWNDFOCUSSAVE
   HWND defaultButton = 0;  // QWL_DEFBUTTON
   SWP restore{};           // QWS_xRESTORE: the rectangle before minimizing or maximizing
+  bool canMinimize = false;  // a frame with a minimize button (the desktop is told)
 
   LONG x = 0, y = 0, cx = 0, cy = 0;  // relative to the parent
   std::string text;                   // kept by win::TextWindowProc

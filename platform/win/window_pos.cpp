@@ -36,6 +36,12 @@ void ApplyMinMax(Window& w, SWP& swp) {
       swp.x = swp.y = 0;
       swp.cx = parent ? parent->cx : w.cx;
       swp.cy = parent ? parent->cy : w.cy;
+    } else if (DesktopIconifies(w)) {
+      // The desktop shows the icon: the window keeps its rectangle for when it comes back.
+      swp.x = w.x;
+      swp.y = w.y;
+      swp.cx = w.cx;
+      swp.cy = w.cy;
     } else {
       swp.x = w.restore.x;
       swp.y = w.restore.y;

@@ -66,8 +66,12 @@ class XDisplay:
     otherwise Xvfb resets then, and the next client's connection waits until the reset is done. A
     test that needs more of jwm (a task bar) gives its own `jwm_configuration`."""
 
-    def __init__(self, work, window_manager=False, no_reset=False, jwm_configuration=JWM_CONFIGURATION):
+    def __init__(self, work, window_manager=False, no_reset=False, size=(SCREEN_WIDTH, SCREEN_HEIGHT), depth=24,
+                 dpi=None, jwm_configuration=JWM_CONFIGURATION):
         self.work = work
+        self.size = size
+        self.depth = depth
+        self.dpi = dpi
         self.window_manager = window_manager
         self.jwm_configuration = jwm_configuration
         self.no_reset = no_reset
@@ -127,7 +131,10 @@ class XDisplay:
             self._start_window_manager()
 
     def _start_xvfb(self):
-        screen = ["-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"]
+        width, height = self.size
+        screen = ["-screen", "0", f"{width}x{height}x{self.depth}", "-nolisten", "tcp"]
+        if self.dpi:
+            screen += ["-dpi", str(self.dpi)]
         if self.no_reset:
             screen.append("-noreset")
         log = open(self.log, "w")

@@ -168,5 +168,34 @@ TEST_F(PlatformFontCalls, AWindowsFontPresentationParameterIsTheDefaultFontOfIts
   WinReleasePS(ps);
 }
 
+// The default font and fonts named by presentation parameters follow the screen: smaller together on
+// a small screen, the same points (more pixels) on a dense one.
+TEST_F(PlatformFontCalls, DefaultAndNamedFontsFollowTheScreensSizeAndResolution) {
+  struct Case {
+    LONG width, height, dotsPerInch;
+    SHORT defaultPointTenths, namedPointTenths;  // the window's default font, and "18.Tms Rmn Bold"
+    LONG namedEmHeight;                          // pixels
+  };
+  ASSERT_TRUE(WinRegisterClass(hab(), "FontProbe", &PlainProc, 0, 0));
+  for (const Case& c : {Case{1024, 768, 96, 100, 180, 24}, Case{800, 600, 96, 90, 162, 22},
+                        Case{640, 480, 96, 70, 126, 17}, Case{3840, 2160, 192, 100, 180, 48}}) {
+    backend().SetScreen({c.width, c.height}, c.dotsPerInch);
+    const HWND plain = WinCreateWindow(HWND_DESKTOP, "FontProbe", "", WS_VISIBLE, 0, 0, 20, 20, 0, HWND_TOP, 1, nullptr, nullptr);
+    const HWND named = WinCreateWindow(HWND_DESKTOP, "FontProbe", "", WS_VISIBLE, 0, 0, 20, 20, 0, HWND_TOP, 2, nullptr, nullptr);
+    const char font[] = "18.Tms Rmn Bold";
+    ASSERT_TRUE(WinSetPresParam(named, PP_FONTNAMESIZE, sizeof font, font));
+    const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                               std::to_string(c.dotsPerInch) + " dpi";
+    const HPS plainPs = WinGetPS(plain), namedPs = WinGetPS(named);
+    EXPECT_EQ(MetricsOf(plainPs).sNominalPointSize, c.defaultPointTenths) << screen;
+    EXPECT_EQ(MetricsOf(namedPs).sNominalPointSize, c.namedPointTenths) << screen;
+    EXPECT_NEAR(MetricsOf(namedPs).lEmHeight, c.namedEmHeight, 1) << screen;
+    WinReleasePS(plainPs);
+    WinReleasePS(namedPs);
+    WinDestroyWindow(plain);
+    WinDestroyWindow(named);
+  }
+}
+
 }  // namespace
 }  // namespace pm::gpi
