@@ -33,4 +33,9 @@ void DestroyPaintPs(HPS hps) {
   if (state && state->extensions.destroyPaintPs) state->extensions.destroyPaintPs(hps);
 }
 
+void FocusWindowDisabled(HWND window) {
+  const PlatformState* state = Current();
+  if (state && state->extensions.focusWindowDisabled) state->extensions.focusWindowDisabled(window);
+}
+
 }  // namespace pm::win
