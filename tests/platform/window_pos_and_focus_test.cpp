@@ -153,6 +153,19 @@ TEST_F(PlatformFocusTest, FocusMovingWithinAFrameAndAcrossFramesSendsPmSequence)
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), 0u);
 }
 
+TEST_F(PlatformFocusTest, FocusChangeClimbsToTheTopLevelWindowAndNotToItsOwner) {
+  const HWND owner = Create(HWND_DESKTOP, 0, 0, 100, 100);
+  const HWND dialog = Create(HWND_DESKTOP, 20, 20, 50, 50, WS_VISIBLE, 0, owner);
+  const HWND panel = Create(dialog, 0, 0, 40, 40);
+  const HWND item = Create(panel, 0, 0, 10, 10);
+  MessageRecorder recorder;
+  WinSetFocus(HWND_DESKTOP, item);
+  std::vector<HWND> heard;
+  for (const RecordedMessage& m : recorder.messages())
+    if (m.msg == WM_FOCUSCHANGE) heard.push_back(m.hwnd);
+  EXPECT_EQ(heard, (std::vector<HWND>{item, panel, dialog}));
+}
+
 TEST_F(PlatformFocusTest, HidingTheActiveWindowActivatesItsOwnerBeforeOthers) {
   const HWND other = Create(HWND_DESKTOP, 300, 0, 100, 100);
   const HWND owner = Create(HWND_DESKTOP, 0, 0, 100, 100);
