@@ -5,7 +5,9 @@ Runs the real program on Xvfb (with --window-manager under jwm), opens the Confi
 adds an event with Add, tabs from Event Text onto Add and clicks into Day. Then, read from the window
 tree: no push button of the dialog (which has no default button) keeps the default emphasis, and on
 the screenshot the outer rings of Add and Delete look alike; Enter in Day adds no event; Tab, Tab
-reaches Year, whose "0" the typed "27" replaces. The screenshot is kept as PREFIX-configure.png.
+reaches Year, whose "0" the typed "27" replaces; a euro sign typed into Event Text (reached by Tab)
+leaves it as it was and gives SDL's disk audio driver the warning alarm's two tones. The screenshot
+is kept as PREFIX-configure.png.
 Exit 77 (a skip) only when Xvfb cannot start.
 
 Usage: configure_focus_e2e.py [--window-manager] KESTROVA2 X_SCREENSHOT PREFIX
@@ -15,13 +17,14 @@ import sys
 import tempfile
 import time
 
-from kestrova2_e2e import Program, region, screenshot, write_data_file, x_rect
+from kestrova2_e2e import Program, heard_tones, region, screenshot, write_data_file, x_rect
 from screen_gone_e2e import click, in_configure
 from x_display import Failure, XDisplay, exit_status, stop, wait_for
 
 CONFIGURE_EVENT_LIST, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR, CONFIGURE_TEXT = 3001, 3013, 3014, 3015, 3016
 CONFIGURE_ADD, CONFIGURE_DELETE, CONFIGURE_ABORT = 3017, 3018, 3020
 EVENTS_ON_FILE = 2  # write_data_file's
+WARNING = [(880, 70), (660, 90)]  # the warning alarm: frequency in Hz and length in ms of each tone
 
 
 def key(*names):
@@ -36,6 +39,12 @@ def focused(kestrova, control_id):
 
 def event_count(kestrova):
     return len(in_configure(kestrova, CONFIGURE_EVENT_LIST)["items"])
+
+
+def is_warning(heard):
+    return len(heard) == len(WARNING) and all(
+        abs(f - frequency) <= 0.03 * frequency and abs(ms - length) <= max(10, 0.05 * length)
+        for (f, ms), (frequency, length) in zip(heard, WARNING))
 
 
 def outer_ring(image, window):
@@ -84,6 +93,17 @@ def run(program, screenshot_tool, prefix, work):
         if year != "27":
             raise Failure(f"typing 27 into Year reached by Tab gave {year!r}, not '27'")
         print("e2e: typing 27 into Year reached by Tab gave '27'")
+
+        text = in_configure(kestrova, CONFIGURE_TEXT)["text"]
+        subprocess.run(["xdotool", "type", "\u20ac"], check=True)
+        # The disk driver writes the samples as they play: wait for both tones whole.
+        wait_for(f"the warning alarm {WARNING} in the audio output", lambda: is_warning(heard_tones(kestrova.audio_file)),
+                 seconds=10)
+        key("Tab")
+        focused(kestrova, CONFIGURE_ADD)
+        if in_configure(kestrova, CONFIGURE_TEXT)["text"] != text:
+            raise Failure(f"typing the euro sign changed Event Text to {in_configure(kestrova, CONFIGURE_TEXT)['text']!r}")
+        print("e2e: the euro sign, which code page 437 lacks, sounded the warning alarm and left Event Text as it was")
         click(in_configure(kestrova, CONFIGURE_ABORT))
         wait_for("the Configure dialog to close", lambda: in_configure(kestrova, CONFIGURE_EVENT_LIST) is None)
     finally:
