@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""End-to-end test of the focus and the default button in Kestrova/2's Configure dialog.
+"""End-to-end test of the focus and the default button in Kestrova/2's windows.
 
-Runs the real program on Xvfb (with --window-manager under jwm), opens the Configure dialog (Alt+C),
+Runs the real program on Xvfb (with --window-manager under jwm). The main window's animated button,
+which has the focus, still shows its dotted focus indicator after its timer has drawn another image
+(kept as PREFIX-main-window.png). Then it opens the Configure dialog (Alt+C),
 adds an event with Add, tabs from Event Text onto Add and clicks into Day. Then, read from the window
 tree: no push button of the dialog (which has no default button) keeps the default emphasis, and on
 the screenshot the outer rings of Add and Delete look alike; Enter in Day adds no event; Tab, Tab
@@ -23,6 +25,8 @@ from x_display import Failure, XDisplay, exit_status, stop, wait_for
 
 CONFIGURE_EVENT_LIST, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR, CONFIGURE_TEXT = 3001, 3013, 3014, 3015, 3016
 CONFIGURE_ADD, CONFIGURE_DELETE, CONFIGURE_ABORT = 3017, 3018, 3020
+MAIN_ANIMATED_BUTTON = 3004
+FOCUS_COLOUR = "000000"  # SYSCLR_BUTTONDEFAULT
 EVENTS_ON_FILE = 2  # write_data_file's
 WARNING = [(880, 70), (660, 90)]  # the warning alarm: frequency in Hz and length in ms of each tone
 
@@ -53,11 +57,30 @@ def outer_ring(image, window):
             region(image, (left, top, left + 1, bottom)) + region(image, (right - 1, top, right, bottom)))
 
 
+def check_focus_indicator(kestrova, screenshot_tool, prefix):
+    """The main window's animated button, focused, after its timer has drawn another image: the left
+    column of its image well (3 pels in: emphasis line, border, edge) is dotted in the focus colour."""
+    button = wait_for("the animated button to have the focus",
+                      lambda: (lambda b: b if b and b["focus"] else None)(
+                          kestrova.control(MAIN_ANIMATED_BUTTON, "GUIPICBUTTON")))
+    left, top, right, bottom = x_rect(button)
+    before = region(screenshot(screenshot_tool, f"{prefix}-main-window.png"), (left, top, right, bottom))
+    image = wait_for("the animated button to show another image",
+                     lambda: (lambda shot: shot if region(shot, (left, top, right, bottom)) != before else None)(
+                         screenshot(screenshot_tool, f"{prefix}-main-window.png")), seconds=5)
+    column = region(image, (left + 3, top + 4, left + 4, bottom - 4))
+    dots = column.count(FOCUS_COLOUR)
+    if dots < len(column) // 2 - 1:
+        raise Failure(f"{prefix}-main-window.png: the animated button's focus indicator shows {dots} dots on "
+                      f"the {len(column)} pels of its left side")
+    print(f"e2e: {prefix}-main-window.png shows the animated button's focus indicator after a timer step")
+
+
 def run(program, screenshot_tool, prefix, work):
     write_data_file(work, time.localtime())
     kestrova = Program(program, work)
     try:
-        wait_for("the main window", lambda: any(w["text"] == "Kestrova/2" and w["visible"] for w in kestrova.windows()))
+        check_focus_indicator(kestrova, screenshot_tool, prefix)
         key("alt+c")
         wait_for("the Configure dialog's list", lambda: in_configure(kestrova, CONFIGURE_EVENT_LIST))
         click(in_configure(kestrova, CONFIGURE_ADD))
