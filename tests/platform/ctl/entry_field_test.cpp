@@ -1,5 +1,5 @@
 // WC_ENTRYFIELD: limits and overflow, editing keys, selection by keyboard and mouse, the clipboard,
-// notifications, scrolling and the look of the margin and the cursor.
+// notifications, scrolling, the look of the margin and the cursor, and typed text the code page lacks.
 #include <set>
 #include <string>
 #include <utility>
