@@ -5,6 +5,14 @@
 #include "pm_gpi.h"
 #include "pm_help.h"
 
+void PicButtonRedrawFocus(HWND hwnd, HPS hps, PicButtonData* data) {
+  const LONG saved = GpiSavePS(hps);
+  GpiSetBackMix(hps, BM_OVERPAINT);
+  GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+  PicButtonDrawFocus(hwnd, hps, data);
+  GpiRestorePS(hps, saved);
+}
+
 MRESULT PicButtonSetFocus(HWND hwnd, PicButtonData* data, MPARAM mp2) {
   const ULONG focus = SHORT1FROMMP(mp2);
   if (data->type == PBS_ANIMATION || (PicButtonStyle(hwnd) & WS_DISABLED) || focus == data->hasFocus) return nullptr;
@@ -14,11 +22,7 @@ MRESULT PicButtonSetFocus(HWND hwnd, PicButtonData* data, MPARAM mp2) {
     return nullptr;
   }
   const HPS hps = WinGetPS(hwnd);
-  const LONG saved = GpiSavePS(hps);
-  GpiSetBackMix(hps, BM_OVERPAINT);
-  GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
-  PicButtonDrawFocus(hwnd, hps, data);
-  GpiRestorePS(hps, saved);
+  PicButtonRedrawFocus(hwnd, hps, data);
   WinReleasePS(hps);
   return nullptr;
 }

@@ -100,6 +100,9 @@ MRESULT PicButtonSetDefault(HWND hwnd, PicButtonData* data, MPARAM mp1);
 
 // Focus, activation and enabling (picbutton_focus.cpp).
 MRESULT PicButtonSetFocus(HWND hwnd, PicButtonData* data, MPARAM mp2);
+// The focus indicator drawn outside WM_PAINT on `hps`, whose state it keeps: on gaining the focus,
+// and after each timer step, whose image covers an indicator that lies on the image.
+void PicButtonRedrawFocus(HWND hwnd, HPS hps, PicButtonData* data);
 MRESULT PicButtonActivate(HWND hwnd, const PicButtonData* data, MPARAM mp1);
 MRESULT PicButtonEnable(HWND hwnd, PicButtonData* data, MPARAM mp1);
 

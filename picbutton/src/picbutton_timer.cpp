@@ -36,6 +36,7 @@ void PicButtonTimerStep(HWND hwnd, PicButtonData* data) {
   PicButtonDrawImageUnlessOwner(hwnd, hps, data);
   if (!PicButtonOfferPart(hwnd, hps, &data->rcTextNow, PBDI_TEXT, data)) PicButtonDrawText(hwnd, hps, data);
   PicButtonUnclip(hps);
+  PicButtonRedrawFocus(hwnd, hps, data);
   WinReleasePS(hps);
   if (data->type == PBS_ANIMATION) PicButtonPostNotify(hwnd, PBN_FRAME);
   if (data->currentImage == data->firstImage || PicButtonIsStop(data, data->currentImage)) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "dlg/dialog_focus.h"
 #include "dlg/dialog_items.h"
 
 namespace pm::dlg {
@@ -34,7 +35,7 @@ void MoveInTabOrder(HWND dialog, ULONG code) {
   HWND next = WinEnumDlgItem(dialog, FocusItem(dialog), code);
   if (!next) return;
   if (DialogCode(next) & DLGC_RADIOBUTTON) next = CheckedInGroup(dialog, next);
-  MoveFocusTo(dialog, next);
+  MoveFocusTo(next);
 }
 
 // Cursor keys move within the group; a radio button reached that way is chosen as well.
@@ -43,14 +44,14 @@ void MoveInGroup(HWND dialog, ULONG code) {
   if (!from) return;
   const HWND next = WinEnumDlgItem(dialog, from, code);
   if (!next || next == from) return;
-  MoveFocusTo(dialog, next);
+  MoveFocusTo(next);
   if (DialogCode(next) & DLGC_RADIOBUTTON) Click(next);
 }
 
+// Enter goes to the button that shows the default emphasis: the focused push button, else the
+// dialog's default button; with neither, Enter does nothing.
 void PressEnter(HWND dialog) {
-  const HWND focus = FocusItem(dialog);
-  const HWND button = focus && (DialogCode(focus) & DLGC_PUSHBUTTON) ? focus : DefaultButton(dialog);
-  if (button) Click(button);
+  if (const HWND button = DefaultButton(dialog)) Click(button);
 }
 
 // The item whose mnemonic is `character`, searched from the item after the focus round to it.
@@ -74,10 +75,10 @@ bool ProcessMnemonic(HWND dialog, UCHAR character) {
   if (!item) return false;
   const ULONG code = DialogCode(item);
   if (code & DLGC_STATIC) {
-    if (const HWND next = WinEnumDlgItem(dialog, item, EDI_NEXTTABITEM)) MoveFocusTo(dialog, next);
+    if (const HWND next = WinEnumDlgItem(dialog, item, EDI_NEXTTABITEM)) MoveFocusTo(next);
     return true;
   }
-  MoveFocusTo(dialog, item);
+  MoveFocusTo(item);
   if (code & DLGC_BUTTON) Click(item);
   return true;
 }
@@ -102,20 +103,6 @@ bool ProcessVirtualKey(HWND dialog, USHORT flags, USHORT key) {
 }
 
 }  // namespace
-
-void MoveFocusTo(HWND dialog, HWND item) {
-  const HWND before = FocusItem(dialog);
-  WinSetFocus(HWND_DESKTOP, item);
-  // Default emphasis follows the focus among push buttons and goes back to the dialog's own
-  // default button (QWL_DEFBUTTON) when the focus leaves them.
-  const bool wasButton = before && (DialogCode(before) & DLGC_PUSHBUTTON);
-  const bool isButton = (DialogCode(item) & DLGC_PUSHBUTTON) != 0;
-  if (!wasButton && !isButton) return;
-  const HWND target = isButton ? item : static_cast<HWND>(WinQueryWindowULong(dialog, QWL_DEFBUTTON));
-  for (const HWND other : DialogItems(dialog))
-    if (other != target && (DialogCode(other) & DLGC_DEFAULT)) WinSendMsg(other, BM_SETDEFAULT, MPFROMSHORT(FALSE), 0);
-  if (target && !(DialogCode(target) & DLGC_DEFAULT)) WinSendMsg(target, BM_SETDEFAULT, MPFROMSHORT(TRUE), 0);
-}
 
 bool ProcessDialogKey(HWND dialog, MPARAM mp1, MPARAM mp2) {
   const USHORT flags = SHORT1FROMMP(mp1);

@@ -10,8 +10,4 @@ namespace pm::dlg {
 // one of these.
 bool ProcessDialogKey(HWND dialog, MPARAM mp1, MPARAM mp2);
 
-// Gives the focus to `item` the way the keyboard does: a push button that takes it becomes the
-// dialog's default for Enter while it has it.
-void MoveFocusTo(HWND dialog, HWND item);
-
 }  // namespace pm::dlg

@@ -2,6 +2,7 @@
 // procedure of the dialog window's class (the frame's). A dialog whose template holds a client
 // window (FID_CLIENT) is a standard window: its commands and its Close belong to the client, as the
 // frame hands them on, instead of ending the dialog.
+#include "dlg/dialog_focus.h"
 #include "dlg/dialog_keys.h"
 #include "pm_frame.h"
 #include "win/window_access.h"
@@ -24,6 +25,9 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:
       if (pm::dlg::ProcessDialogKey(hwndDlg, mp1, mp2)) return MRFROMLONG(TRUE);
       break;
+    case WM_FOCUSCHANGE:  // an item gained the focus: the default emphasis follows it
+      if (SHORT1FROMMP(mp2)) pm::dlg::FollowFocus(hwndDlg);
+      return 0;
     case WM_COMMAND:  // a push button, Enter or Esc: the dialog ends with the command's id
       if (HasClient(hwndDlg)) break;
       WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "screen/png_file.h"
+#include "screen/typed_text.h"
 
 namespace pm::screen {
 namespace {
@@ -101,6 +102,10 @@ void HeadlessBackend::ReportStuck() {
 }
 
 void HeadlessBackend::Inject(const InputEvent& event) { input_.push_back(event); }
+
+void HeadlessBackend::InjectText(std::string_view utf8) {
+  for (const InputEvent& key : CharacterKeys(TypedText(utf8, *this))) Inject(key);
+}
 
 void HeadlessBackend::SetPointer(const PointerImage* image) {
   if (image) pointerImage_ = *image;

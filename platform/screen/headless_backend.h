@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen/screen_backend.h"
@@ -83,6 +84,9 @@ class HeadlessBackend : public ScreenBackend {
   // ---- Input ----
   // Queues an event behind the pending ones. Pointer events move the pointer when they are taken.
   void Inject(const InputEvent& event);
+  // Queues text as the desktop's input method types it (UTF-8), the way the sdl screen takes it:
+  // code page 437 characters, with the warning alarm for those the code page lacks.
+  void InjectText(std::string_view utf8);
   size_t PendingInputCount() const { return input_.size(); }
 
   // Called when WaitForInput finds no input; returns false when it had nothing to do.

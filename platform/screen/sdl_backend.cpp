@@ -9,6 +9,7 @@
 
 #include "screen/pc_keyboard.h"
 #include "screen/sdl_codepage.h"
+#include "screen/typed_text.h"
 #include "screen/sdl_keys.h"
 #include "screen/sdl_x_class.h"
 #include "screen/sdl_x_display.h"
@@ -505,19 +506,14 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& event) {
 }
 
 void SdlBackend::HandleText(const char* utf8) {
-  const std::string text = Utf8ToCp437(utf8);
+  const std::string text = TypedText(utf8, *this);
   size_t used = 0;
   if (awaitingText_ && !text.empty()) {
     pending_.back().character = static_cast<uint8_t>(text[0]);
     keyCharacters_[*awaitingText_] = static_cast<uint8_t>(text[0]);
     used = 1;
   }
-  // Text that no key of ours typed (composed or pasted by an input method): characters alone.
-  for (; used < text.size(); ++used) {
-    const PmKey typed{0, 0, static_cast<uint8_t>(text[used])};
-    Push(KeyEvent(typed, 0, false));
-    Push(KeyEvent(typed, 0, true));
-  }
+  for (const InputEvent& key : CharacterKeys(std::string_view(text).substr(used))) Push(key);
 }
 
 // ---- Choosing the backend --------------------------------------------------------------------------

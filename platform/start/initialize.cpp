@@ -9,6 +9,7 @@
 #include "ctl/accel_translate.h"
 #include "ctl/control_classes.h"
 #include "ctl/frame_state.h"
+#include "dlg/dialog_focus.h"
 #include "gpi/window_ps.h"
 #include "start/default_backend.h"
 #include "win/anchor_block.h"
@@ -42,7 +43,8 @@ using namespace pm;
 HAB WinInitialize(ULONG) {
   if (!PlatformRunning() && !start::StartOnDefaultBackend()) return 0;
   win::InstallExtensions({ctl::PredefinedClasses(), ctl::TranslateAccelerator, gpi::CreatePaintPresentationSpace,
-                          gpi::DestroyPaintPresentationSpace, ctl::FrameIconImage});
+                          gpi::DestroyPaintPresentationSpace, ctl::FrameIconImage,
+                          dlg::PassFocusFromDisabled});
   return win::JoinAnchorBlock();
 }
 

@@ -51,6 +51,11 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (window->owner && !IsRootWindow(window->owner) && TakesInput(window->owner))
         return SendIfWindow(window->owner, msg, mp1, mp2);
       return MRFROMLONG(FALSE);
+    case WM_FOCUSCHANGE:
+      // Goes up the chain (owner, else parent) and ends at the top-level window, so that a dialog
+      // hears of every focus change among its items.
+      if (IsRootWindow(window->parent)) return nullptr;
+      return SendIfWindow(window->owner && !IsRootWindow(window->owner) ? window->owner : window->parent, msg, mp1, mp2);
     case WM_CONTROLPOINTER:
       return mp2;
     case WM_MOUSEMOVE:

@@ -38,4 +38,9 @@ bool TopLevelIcon(HWND window, screen::PointerImage& icon) {
   return state && state->extensions.topLevelIcon && state->extensions.topLevelIcon(window, icon);
 }
 
+void FocusWindowDisabled(HWND window) {
+  const PlatformState* state = Current();
+  if (state && state->extensions.focusWindowDisabled) state->extensions.focusWindowDisabled(window);
+}
+
 }  // namespace pm::win

@@ -1,6 +1,6 @@
 // What the folders above the window manager plug into it: the predefined control classes, the
-// accelerator step of dispatch and a frame's icon (ctl), and the presentation spaces that
-// WinBeginPaint hands out (gpi).
+// accelerator step of dispatch and a frame's icon (ctl), the presentation spaces that WinBeginPaint
+// hands out (gpi), and the dialog manager's focus rule for a disabled focus window (dlg).
 // start/ installs them when a thread first joins a platform, so that the window manager includes
 // none of those folders. Internal to platform/.
 #pragma once
@@ -31,6 +31,8 @@ struct Extensions {
   // The picture a top-level window shows the desktop as its icon (a frame's WM_SETICON pointer);
   // false when it has none.
   bool (*topLevelIcon)(HWND window, screen::PointerImage& icon) = nullptr;
+  // The dialog manager's answer to disabling the focus window: the focus moves on.
+  void (*focusWindowDisabled)(HWND window) = nullptr;
 };
 
 // Registers the classes and keeps the hooks in the running platform, once per platform.
@@ -41,5 +43,6 @@ bool TranslateAccelerator(QMSG& qmsg);
 HPS CreatePaintPs(HWND window, const std::vector<RECTL>& clip);
 void DestroyPaintPs(HPS hps);
 bool TopLevelIcon(HWND window, screen::PointerImage& icon);
+void FocusWindowDisabled(HWND window);
 
 }  // namespace pm::win

@@ -1,5 +1,6 @@
 // Position, size, z-order, visibility and enabling.
 #include "win/errors.h"
+#include "win/extensions.h"
 #include "win/input_state.h"
 #include "win/message_delivery.h"
 #include "win/painting.h"
@@ -165,6 +166,8 @@ BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   if (fEnable) w->style &= ~WS_DISABLED;
   else w->style |= WS_DISABLED;
   Deliver(*w, WM_ENABLE, MPFROMSHORT(fEnable ? TRUE : FALSE), MPVOID, SpiedMessage::Kind::Sent);
+  // A disabled control keeps no focus: it cannot take the keys that would reach it.
+  if (!fEnable && Current()->focus == w->handle && !IsRootWindow(w->parent)) FocusWindowDisabled(w->handle);
   return TRUE;
 }
 

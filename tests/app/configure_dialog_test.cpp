@@ -151,6 +151,37 @@ TEST_F(ConfigureDialogTest, DeleteAsksFirstAndOnlyYesDeletes) {
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kBirthday, kDentist}));
 }
 
+// The dialog has no default button: Enter in a field presses nothing, even after a push button had
+// the focus; a field reached by Tab is typed over; Delete, disabled while it has the focus, hands
+// the focus to the next tab stop.
+TEST_F(ConfigureDialogTest, FocusAndEnterFollowThePlatformsRulesForADialogWithoutDefaultButton) {
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist, kTaxes}));
+  WaitForDialog();
+  ClickButton("Add").WaitForQueueIdle();
+  ClickControl(CONFIGURE_TEXT).Press(VK_TAB).Do("Tab from Event Text reaches Add", [] {
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), Control(CONFIGURE_ADD));
+  });
+  ClickControl(CONFIGURE_DAY).Press(VK_NEWLINE).WaitForQueueIdle().Do("Enter in Day adds nothing", [] {
+    EXPECT_EQ(ListLines().size(), 3u);
+    for (ULONG id : {CONFIGURE_ADD, CONFIGURE_DELETE, CONFIGURE_SAVE, CONFIGURE_ABORT, CONFIGURE_RESORT})
+      EXPECT_FALSE(LONGFROMMR(WinSendMsg(Control(id), WM_QUERYDLGCODE, 0, 0)) & DLGC_DEFAULT) << id;
+  });
+  driver().Press(VK_TAB).Press(VK_TAB).Do("Tab reaches Year", [] {
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), Control(CONFIGURE_YEAR));
+  });
+  driver().Type("27").Press(VK_TAB).WaitForQueueIdle().Do("27 replaced the 0", [] {
+    EXPECT_EQ(ControlText(CONFIGURE_YEAR), "27");
+  });
+  SelectRow(0);
+  ClickButton("Delete").WaitForWindow("Delete Event");
+  ClickButton("~Yes").WaitForQueueIdle().Do("the focus left the disabled Delete", [] {
+    EXPECT_FALSE(Enabled(CONFIGURE_DELETE));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), Control(CONFIGURE_SAVE));
+  });
+  ClickButton("Abort Changes");
+  RunDialog();
+}
+
 TEST_F(ConfigureDialogTest, SavingAnEmptiedListLeavesAnEmptyFile) {
   WriteBytes(DATA_FILE_NAME, Encoded({kDentist}));
   WaitForDialog();

@@ -282,5 +282,26 @@ TEST_F(PicButtonPaintPartsTest, TheFocusIndicatorIsDottedAroundTheImageOrTheText
   EXPECT_EQ(focus, (RECTL{d.rcText.xLeft - 1, d.rcText.yBottom - 1, d.rcText.xRight + 1, d.rcText.yTop + 1}));
 }
 
+// The main window's button: no text, so the indicator lies on the image well that every timer step
+// draws again; each step draws the indicator again after the image.
+TEST_F(PicButtonPaintPartsTest, TheFocusIndicatorOfAnAnimatedButtonOutlastsItsTimerSteps) {
+  const HWND hwnd = CreateWithSlots(WS_VISIBLE | PBS_ANIMATEDBUTTON, 4, {0, 1, 2, 3}, 100);
+  SetColour(hwnd, PP_ACTIVECOLOR, kRed);
+  WinSetFocus(HWND_DESKTOP, hwnd);
+  ASSERT_EQ(Data(hwnd).rcImageWell, (RECTL{3, 3, 65, 29}));
+  for (int step = 0; step < 5; ++step) {
+    SCOPED_TRACE(step);
+    driver().Advance(100).RunScript();
+    EXPECT_EQ(Data(hwnd).currentImage, (step + 1) % 4);
+    EXPECT_EQ(Pel(hwnd, 3, 3), kRed) << "P4";
+    EXPECT_EQ(Pel(hwnd, 3, 4), kFace);
+    EXPECT_EQ(Pel(hwnd, 3, 5), kRed) << "the left side";
+    EXPECT_EQ(Pel(hwnd, 63, 3), kRed) << "the bottom side";
+  }
+  WinSetFocus(HWND_DESKTOP, 0);
+  driver().Advance(100).RunScript();
+  EXPECT_EQ(Pel(hwnd, 3, 3), kFace) << "without the focus a step leaves no indicator";
+}
+
 }  // namespace
 }  // namespace kestrova::test

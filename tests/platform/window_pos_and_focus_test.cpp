@@ -99,7 +99,9 @@ TEST_F(PlatformFocusTest, FocusMovingWithinAFrameAndAcrossFramesSendsPmSequence)
   const HWND b1 = Create(frameB, 0, 0, 10, 10);
   MessageRecorder recorder;
   ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, a1));
+  // Each WM_FOCUSCHANGE goes on up to the top-level window from the child's default procedure.
   EXPECT_TRUE(recorder.Matches({{WM_FOCUSCHANGE, Sent, a1, 0, Shorts(TRUE, 0)},
+                                {WM_FOCUSCHANGE, Sent, frameA, 0, Shorts(TRUE, 0)},
                                 {WM_ACTIVATE, Sent, frameA, 1, frameA},
                                 {WM_SETSELECTION, Sent, a1, 1},
                                 {WM_SETFOCUS, Sent, a1, 0, 1}}))
@@ -109,9 +111,11 @@ TEST_F(PlatformFocusTest, FocusMovingWithinAFrameAndAcrossFramesSendsPmSequence)
   recorder.Clear();
   WinSetFocus(HWND_DESKTOP, a2);  // same frame: no activation change
   EXPECT_TRUE(recorder.Matches({{WM_FOCUSCHANGE, Sent, a1, a2, Shorts(FALSE, 0)},
+                                {WM_FOCUSCHANGE, Sent, frameA, a2, Shorts(FALSE, 0)},
                                 {WM_SETSELECTION, Sent, a1, 0},
                                 {WM_SETFOCUS, Sent, a1, a2, 0},
                                 {WM_FOCUSCHANGE, Sent, a2, a1, Shorts(TRUE, 0)},
+                                {WM_FOCUSCHANGE, Sent, frameA, a1, Shorts(TRUE, 0)},
                                 {WM_SETSELECTION, Sent, a2, 1},
                                 {WM_SETFOCUS, Sent, a2, a1, 1}}))
       << recorder.Describe();
@@ -119,10 +123,12 @@ TEST_F(PlatformFocusTest, FocusMovingWithinAFrameAndAcrossFramesSendsPmSequence)
   recorder.Clear();
   WinSetFocus(HWND_DESKTOP, b1);  // across frames: A deactivates, B activates
   EXPECT_TRUE(recorder.Matches({{WM_FOCUSCHANGE, Sent, a2},
+                                {WM_FOCUSCHANGE, Sent, frameA},
                                 {WM_SETSELECTION, Sent, a2, 0},
                                 {WM_ACTIVATE, Sent, frameA, 0, frameA},
                                 {WM_SETFOCUS, Sent, a2, b1, 0},
                                 {WM_FOCUSCHANGE, Sent, b1},
+                                {WM_FOCUSCHANGE, Sent, frameB},
                                 {WM_ACTIVATE, Sent, frameB, 1, frameB},
                                 {WM_SETSELECTION, Sent, b1, 1},
                                 {WM_SETFOCUS, Sent, b1, a2, 1}}))
@@ -145,6 +151,19 @@ TEST_F(PlatformFocusTest, FocusMovingWithinAFrameAndAcrossFramesSendsPmSequence)
   WinDestroyWindow(frameB);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), 0u);
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), 0u);
+}
+
+TEST_F(PlatformFocusTest, FocusChangeClimbsToTheTopLevelWindowAndNotToItsOwner) {
+  const HWND owner = Create(HWND_DESKTOP, 0, 0, 100, 100);
+  const HWND dialog = Create(HWND_DESKTOP, 20, 20, 50, 50, WS_VISIBLE, 0, owner);
+  const HWND panel = Create(dialog, 0, 0, 40, 40);
+  const HWND item = Create(panel, 0, 0, 10, 10);
+  MessageRecorder recorder;
+  WinSetFocus(HWND_DESKTOP, item);
+  std::vector<HWND> heard;
+  for (const RecordedMessage& m : recorder.messages())
+    if (m.msg == WM_FOCUSCHANGE) heard.push_back(m.hwnd);
+  EXPECT_EQ(heard, (std::vector<HWND>{item, panel, dialog}));
 }
 
 TEST_F(PlatformFocusTest, HidingTheActiveWindowActivatesItsOwnerBeforeOthers) {

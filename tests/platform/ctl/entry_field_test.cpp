@@ -1,7 +1,8 @@
 // WC_ENTRYFIELD: limits and overflow, editing keys, selection by keyboard and mouse, the clipboard,
-// notifications, scrolling and the look of the margin and the cursor.
+// notifications, scrolling, the look of the margin and the cursor, and typed text the code page lacks.
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ctl/entry_field_look.h"
@@ -9,6 +10,7 @@
 #include "pm_font.h"
 #include "pm_dialog.h"
 #include "pm_gpi.h"
+#include "pm_msgbox.h"
 
 namespace pm::harness {
 namespace {
@@ -161,6 +163,28 @@ TEST_F(PlatformCtlEntryFieldTest, FocusNotificationsInOrder) {
   WinSetFocus(HWND_DESKTOP, second);
   EXPECT_EQ(Codes(1), (std::vector<USHORT>{EN_SETFOCUS, EN_KILLFOCUS}));
   EXPECT_EQ(Codes(2), std::vector<USHORT>{EN_SETFOCUS});
+}
+
+// Text from the desktop's input method comes as UTF-8: a character that code page 437 lacks (the
+// euro sign) is left out with the warning alarm; one it has (u with diaeresis, 0x81) is typed.
+TEST_F(PlatformCtlEntryFieldTest, ACharacterTheCodePageLacksIsLeftOutWithTheWarningAlarm) {
+  using Tones = std::vector<std::pair<ULONG, ULONG>>;
+  const auto tones = [&] {
+    Tones heard;
+    for (const auto& tone : backend().Tones()) heard.emplace_back(tone.frequency, tone.durationMilliseconds);
+    backend().ClearTones();
+    return heard;
+  };
+  WinAlarm(HWND_DESKTOP, WA_WARNING);
+  const Tones warning = tones();
+  const HWND field = Create(WC_ENTRYFIELD, 0, kFieldRect);
+  WinSetFocus(HWND_DESKTOP, field);
+  driver().Do("type 5 \u20ac \u00fc", [&] { backend().InjectText("5 \u20ac \u00fc"); }).WaitForQueueIdle().RunScript();
+  EXPECT_EQ(TextOf(field), "5  \x81");
+  EXPECT_EQ(tones(), warning);
+  driver().Do("type ok", [&] { backend().InjectText("ok"); }).WaitForQueueIdle().RunScript();
+  EXPECT_EQ(TextOf(field), "5  \x81ok");
+  EXPECT_TRUE(tones().empty());
 }
 
 TEST_F(PlatformCtlEntryFieldTest, MouseClickPlacesTheCursorAndDragOrShiftClickSelects) {

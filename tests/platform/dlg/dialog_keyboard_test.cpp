@@ -1,6 +1,9 @@
 // The dialog manager's keyboard paths on the probe template DLG_KEYS: tab order with wrap-around,
 // cursor keys in a group, mnemonics with and without Alt, Enter for the focused or default push
-// button, Esc as DID_CANCEL, and WinEnumDlgItem beneath them.
+// button, Esc as DID_CANCEL, and WinEnumDlgItem beneath them; and the focus rules under them: the
+// default emphasis follows every focus change, a disabled focus window hands the focus on, and an
+// entry field reached by the keyboard has its text selected.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,6 +202,107 @@ TEST_F(PlatformDlgKeyboard, DefaultEmphasisFollowsTheFocusAmongPushButtons) {
             (std::vector<std::string>{"WM_CHAR 1", "WM_CHAR dlg", "BM_SETDEFAULT 1 0", "BM_SETDEFAULT 30 1",
                                       "WM_CHAR 30", "WM_CHAR dlg", "BM_SETDEFAULT 30 0", "BM_SETDEFAULT 1 1"}));
   EXPECT_EQ(FocusId(), 11);
+}
+
+
+// The focus messages, the default emphasis and the clicks, by window id (the dialog is "dlg").
+std::vector<std::string> FocusPath(const MessageRecorder& recorder, HWND dialog) {
+  std::vector<std::string> path;
+  for (const RecordedMessage& m : recorder.messages()) {
+    const MPARAM mp1 = reinterpret_cast<MPARAM>(m.mp1);
+    const MPARAM mp2 = reinterpret_cast<MPARAM>(m.mp2);
+    std::string entry;
+    switch (m.msg) {
+      case WM_FOCUSCHANGE: entry = "WM_FOCUSCHANGE " + std::to_string(SHORT1FROMMP(mp2)); break;
+      case WM_SETFOCUS: entry = "WM_SETFOCUS " + std::to_string(SHORT1FROMMP(mp2)); break;
+      case WM_ENABLE: entry = "WM_ENABLE " + std::to_string(SHORT1FROMMP(mp1)); break;
+      case BM_SETDEFAULT: entry = "BM_SETDEFAULT " + std::to_string(SHORT1FROMMP(mp1)); break;
+      case BM_CLICK: entry = "BM_CLICK"; break;
+      default: continue;
+    }
+    const std::string where = m.hwnd == dialog ? "dlg" : std::to_string(WinQueryWindowUShort(m.hwnd, QWS_ID));
+    path.push_back(entry.insert(entry.find(' ') + 1, where + " "));
+  }
+  return path;
+}
+
+TEST_F(PlatformDlgKeyboard, DefaultEmphasisFollowsAFocusChangeMadeByTheMouseToo) {
+  ShowWithFocusOn(11);
+  MessageRecorder recorder;
+  WinSetFocus(HWND_DESKTOP, Item(30));  // as a click on Apply does
+  // The dialog hears of the change from the item's WM_FOCUSCHANGE and moves the emphasis before the
+  // button learns that it has the focus.
+  EXPECT_EQ(FocusPath(recorder, dialog_),
+            (std::vector<std::string>{"WM_FOCUSCHANGE 11 0", "WM_FOCUSCHANGE dlg 0", "WM_SETFOCUS 11 0",
+                                      "WM_FOCUSCHANGE 30 1", "WM_FOCUSCHANGE dlg 1", "BM_SETDEFAULT 1 0",
+                                      "BM_SETDEFAULT 30 1", "WM_SETFOCUS 30 1"}));
+  recorder.Clear();
+  WinSetFocus(HWND_DESKTOP, Item(11));  // a click back into the field: the dialog's default takes it back
+  EXPECT_EQ(FocusPath(recorder, dialog_),
+            (std::vector<std::string>{"WM_FOCUSCHANGE 30 0", "WM_FOCUSCHANGE dlg 0", "WM_SETFOCUS 30 0",
+                                      "WM_FOCUSCHANGE 11 1", "WM_FOCUSCHANGE dlg 1", "BM_SETDEFAULT 30 0",
+                                      "BM_SETDEFAULT 1 1", "WM_SETFOCUS 11 1"}));
+}
+
+TEST_F(PlatformDlgKeyboard, EnterInAFieldPressesTheButtonThatShowsTheEmphasis) {
+  ShowWithFocusOn(1);
+  int emphasised = 0;
+  driver().Press(VK_TAB);  // Apply takes the focus and the emphasis, then a click puts the focus into the field
+  driver().Do("click into the field", [&] { WinSetFocus(HWND_DESKTOP, Item(11)); });
+  driver().Do("count", [&] {
+    for (const USHORT id : {1, 30, 2})
+      if (LONGFROMMR(WinSendMsg(Item(id), WM_QUERYDLGCODE, 0, 0)) & DLGC_DEFAULT) ++emphasised;
+  });
+  driver().Press(VK_NEWLINE).RunScript();
+  EXPECT_EQ(emphasised, 1);
+  EXPECT_EQ(Probe(Item(30)).clicks, 0);
+  EXPECT_EQ(Probe(Item(1)).clicks, 1);
+  EXPECT_EQ(Result(), DID_OK);
+}
+
+TEST_F(PlatformDlgKeyboard, APushButtonDisabledWithTheFocusPassesItToTheNextTabStop) {
+  ShowWithFocusOn(30);
+  MessageRecorder recorder;
+  WinEnableWindow(Item(30), FALSE);  // the next stop, Cancel, is disabled: round to the field
+  EXPECT_EQ(FocusPath(recorder, dialog_),
+            (std::vector<std::string>{"WM_ENABLE 30 0", "WM_FOCUSCHANGE 30 0", "WM_FOCUSCHANGE dlg 0",
+                                      "WM_SETFOCUS 30 0", "WM_FOCUSCHANGE 11 1", "WM_FOCUSCHANGE dlg 1",
+                                      "BM_SETDEFAULT 30 0", "BM_SETDEFAULT 1 1", "WM_SETFOCUS 11 1"}));
+  EXPECT_EQ(FocusId(), 11);
+
+  recorder.Clear();
+  WinEnableWindow(Item(1), FALSE);  // without the focus: nothing moves
+  EXPECT_EQ(FocusPath(recorder, dialog_), (std::vector<std::string>{"WM_ENABLE 1 0"}));
+  EXPECT_EQ(FocusId(), 11);
+}
+
+// The predefined entry field of DLG_LOAD ("abc", labelled "~Text:") reached four ways; a click in
+// its middle, past the short text, leaves the caret at the end and selects nothing.
+TEST_F(PlatformDlgKeyboard, AnEntryFieldReachedByTabOrMnemonicHasItsTextSelected) {
+  const struct {
+    const char* how;
+    std::function<void(ScriptDriver&, HWND field)> reach;
+    std::string afterTyping;
+  } cases[] = {
+      {"Tab", [](ScriptDriver& d, HWND) { d.Press(VK_TAB).Press(VK_TAB); }, "xy"},
+      {"Backtab", [](ScriptDriver& d, HWND) { d.Press(VK_BACKTAB); }, "xy"},
+      {"mnemonic", [](ScriptDriver& d, HWND) { d.PressCharacter('t', screen::ModAlt); }, "xy"},
+      {"click", [](ScriptDriver& d, HWND field) { d.Click(CentreOf(field)); }, "abcxy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    WinDestroyWindow(dialog_);
+    dialog_ = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, nullptr, DIALOG_TEST_MODULE, DLG_LOAD, nullptr);
+    ASSERT_NE(dialog_, 0u);
+    ShowWithFocusOn(DID_OK);
+    const HWND field = Item(11);
+    c.reach(driver(), field);
+    driver().Type("xy").RunScript();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field) << FocusId();
+    char text[16] = {};
+    WinQueryWindowText(field, sizeof text, text);
+    EXPECT_EQ(std::string(text), c.afterTyping);
+  }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(PlatformDlgLoad, CreatesTheFrameAndItsItemsInTemplateOrder) {
     RECTL rect;
   };
   const Expected expected[] = {
-      {10, "#5", "~Text:", SS_TEXT | DT_LEFT | DT_TOP | WS_GROUP | WS_VISIBLE, Pixels(4, 60, 40, 8)},
+      {10, "#5", "~Text:", SS_TEXT | DT_LEFT | DT_TOP | DT_MNEMONIC | WS_GROUP | WS_VISIBLE, Pixels(4, 60, 40, 8)},
       {11, "#6", "abc", ES_LEFT | WS_TABSTOP | WS_VISIBLE, Pixels(48, 60, 100, 8)},
       {DID_OK, "#3", "OK", BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_VISIBLE, Pixels(4, 4, 40, 14)},
       {DID_CANCEL, "#3", "Cancel", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, Pixels(48, 4, 40, 14)},
