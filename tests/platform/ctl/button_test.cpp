@@ -2,6 +2,8 @@
 // states, radio groups, dialog codes and mnemonics, and the look where it is determined.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "button_fixture.h"
 #include "pm_pointer.h"
 
@@ -122,6 +124,28 @@ TEST_F(PlatformCtlButtonTest, AutomaticRadioButtonClearsTheOthersOfItsGroupOnly)
 
   WinSendMsg(c, BM_SETCHECK, MPFROMSHORT(0), MPVOID);
   EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(b, BM_QUERYCHECKINDEX, MPVOID, MPVOID))), -1);
+}
+
+// The radio groups are the groups WinEnumDlgItem walks, also among the children of a window that is
+// no dialog: from a WS_GROUP item to the one before the next, with wrap-around.
+TEST_F(PlatformCtlButtonTest, EnumDlgItemWalksTheGroupsOfAPlainWindow) {
+  const HWND a = Create(WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, {10, 10, 90, 30}, "A", 1);
+  const HWND label = Create(WC_STATIC, SS_TEXT, {10, 40, 90, 60}, "in between", 2);
+  const HWND b = Create(WC_BUTTON, BS_AUTORADIOBUTTON, {10, 70, 90, 90}, "B", 3);
+  const HWND other = Create(WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, {100, 10, 190, 30}, "Other", 4);
+  ASSERT_TRUE(a && label && b && other);
+  const struct {
+    HWND from;
+    ULONG code;
+    HWND expected;
+  } cases[] = {
+      {b, EDI_FIRSTGROUPITEM, a}, {a, EDI_LASTGROUPITEM, b},    {a, EDI_NEXTGROUPITEM, label},
+      {b, EDI_NEXTGROUPITEM, a},  {a, EDI_PREVGROUPITEM, b},    {other, EDI_NEXTGROUPITEM, other},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("from " + std::to_string(WinQueryWindowUShort(c.from, QWS_ID)) + " code " + std::to_string(c.code));
+    EXPECT_EQ(WinEnumDlgItem(owner(), c.from, c.code), c.expected);
+  }
 }
 
 TEST_F(PlatformCtlButtonTest, SpaceBarPressesWhileDownAndClicksWhenReleased) {
