@@ -58,24 +58,14 @@ MRESULT PicButtonQueryImage(PicButtonData* data, MPARAM mp1);
 MRESULT PicButtonSetImageFlags(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2);
 MRESULT PicButtonQueryImageFlags(PicButtonData* data, MPARAM mp1);
 
-// The timer animation (picbutton_timer.cpp).
+// Animation (picbutton_animation.cpp): the timer, and the press animation with its stops.
 void PicButtonStartTimer(HWND hwnd, const PicButtonData* data);
 void PicButtonStopTimer(HWND hwnd, const PicButtonData* data);
 void PicButtonTimerStep(HWND hwnd, PicButtonData* data);
-
-// Stops and the press animation (picbutton_transition.cpp).
-SHORT PicButtonNextStop(const PicButtonData* data);
-SHORT PicButtonPrevStop(const PicButtonData* data);
 SHORT PicButtonStopImage(const PicButtonData* data);
 void PicButtonTransition(HWND hwnd, PicButtonData* data, bool animate);
 // An input's request: set, carried out with animation, and the edge repainted.
 void PicButtonRunRequest(HWND hwnd, PicButtonData* data, ULONG request);
-
-// Drawing the image outside WM_PAINT (picbutton_well.cpp): a window presentation space clipped to
-// the image well, and the current slot drawn there unless the owner draws it.
-void PicButtonClipToWell(HPS hps, const PicButtonData* data);
-void PicButtonUnclip(HPS hps);
-void PicButtonDrawImageUnlessOwner(HWND hwnd, HPS hps, PicButtonData* data);
 
 // Radio groups (picbutton_radio_group.cpp).
 void PicButtonCheckGroup(HWND hwnd);
