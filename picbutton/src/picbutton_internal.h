@@ -67,32 +67,21 @@ void PicButtonTransition(HWND hwnd, PicButtonData* data, bool animate);
 // An input's request: set, carried out with animation, and the edge repainted.
 void PicButtonRunRequest(HWND hwnd, PicButtonData* data, ULONG request);
 
-// Radio groups (picbutton_radio_group.cpp).
+// Input and notifications (picbutton_input.cpp).
+void PicButtonPostNotify(HWND hwnd, USHORT code);
 void PicButtonCheckGroup(HWND hwnd);
 LONG PicButtonGroupCheckIndex(HWND hwnd);
-
-// Mouse (picbutton_mouse.cpp).
 MRESULT PicButtonMouseMove(HWND hwnd, PicButtonData* data, MPARAM mp1);
 MRESULT PicButtonButtonDown(HWND hwnd, PicButtonData* data, MPARAM mp1);
 MRESULT PicButtonButtonUp(HWND hwnd, PicButtonData* data, MPARAM mp1);
-
-// Keyboard (picbutton_keyboard.cpp).
 MRESULT PicButtonChar(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2);
 MRESULT PicButtonMatchMnemonic(const PicButtonData* data, MPARAM mp1);
 MRESULT PicButtonDialogCode(HWND hwnd, const PicButtonData* data);
-
-// Button messages (picbutton_buttons.cpp).
 MRESULT PicButtonClick(HWND hwnd, PicButtonData* data);
 MRESULT PicButtonQueryHilite(const PicButtonData* data);
 MRESULT PicButtonSetHilite(HWND hwnd, PicButtonData* data, MPARAM mp1);
 MRESULT PicButtonSetCheck(HWND hwnd, PicButtonData* data, MPARAM mp1);
 MRESULT PicButtonSetDefault(HWND hwnd, PicButtonData* data, MPARAM mp1);
-
-// Focus, activation and enabling (picbutton_focus.cpp).
 MRESULT PicButtonSetFocus(HWND hwnd, PicButtonData* data, MPARAM mp2);
 MRESULT PicButtonActivate(HWND hwnd, const PicButtonData* data, MPARAM mp1);
 MRESULT PicButtonEnable(HWND hwnd, PicButtonData* data, MPARAM mp1);
-
-// Notifications to the owner (picbutton_notify.cpp).
-void PicButtonPostNotify(HWND hwnd, USHORT code);
-void PicButtonSendNotify(HWND hwnd, USHORT code);
