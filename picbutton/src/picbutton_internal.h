@@ -33,7 +33,7 @@ char* PicButtonCopyText(const char* text, ULONG length);
 MRESULT PicButtonSetWindowParams(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2);
 MRESULT PicButtonQueryWindowParams(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2);
 
-// Automatic size and fill-parent (picbutton_size.cpp).
+// Automatic size and fill-parent (picbutton_layout.cpp).
 void PicButtonAdjustSize(HWND hwnd, PicButtonData* data, SWP* swp);
 void PicButtonParentResized(HWND hwnd);
 

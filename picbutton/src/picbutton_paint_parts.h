@@ -1,22 +1,11 @@
-// What the picture button's layout and paint files share: rectangle helpers, the off-screen
+// What the picture button's layout and paint files share, and the paint parts: the off-screen
 // surface, the disabled look, the table entries of the data's indexes, and the 3-D edge.
 #pragma once
 #include "gui_picbutton.h"
 
-inline void PicButtonInset(RECTL* rect, LONG by) {
-  rect->xLeft += by;
-  rect->yBottom += by;
-  rect->xRight -= by;
-  rect->yTop -= by;
-}
-
-inline LONG PicButtonEdgeSize(const PicButtonData* data) { return data->edgeWidth < 0 ? -data->edgeWidth : data->edgeWidth; }
-
 bool PicButtonIsDisabled(HWND hwnd);
 // An empty text counts as none.
 bool PicButtonHasText(const PicButtonData* data);
-// Slot 0 exists and its image has a system handle.
-bool PicButtonHasImage(const PicButtonData* data);
 
 // A bitmap in the device's own format, selected into a micro PS in pels on a memory device
 // context. Its pel (0, 0) stands for the lower-left corner of the rectangle it was made for.
@@ -41,9 +30,3 @@ SHORT PicButtonWellPatternIndex(const PicButtonData* data);
 
 // The 3-D edge on rcEdge, |effectiveEdge| pels wide, filled in the PS's current pattern.
 void PicButtonDrawEdge(HPS hps, const PicButtonData* data);
-
-// Parts of PicButtonLayout in their own files: the text (flags, rectangles, focus corners) and the
-// colour slots.
-void PicButtonLayoutText(HWND hwnd, PicButtonData* data, ULONG style);
-void PicButtonLayoutNoText(PicButtonData* data);
-void PicButtonReadColours(HWND hwnd, PicButtonData* data);
