@@ -33,7 +33,11 @@ char* PicButtonCopyText(const char* text, ULONG length);
 MRESULT PicButtonSetWindowParams(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2);
 MRESULT PicButtonQueryWindowParams(HWND hwnd, PicButtonData* data, MPARAM mp1, MPARAM mp2);
 
-// Automatic size and fill-parent (picbutton_layout.cpp).
+// Layout (picbutton_layout.cpp).
+bool PicButtonIsDisabled(HWND hwnd);
+// An empty text counts as none.
+bool PicButtonHasText(const PicButtonData* data);
+// Automatic size and fill-parent.
 void PicButtonAdjustSize(HWND hwnd, PicButtonData* data, SWP* swp);
 void PicButtonParentResized(HWND hwnd);
 

@@ -6,7 +6,6 @@
 #include "gui_color.h"
 #include "picbutton_internal.h"
 #include "picbutton_paint.h"
-#include "picbutton_paint_parts.h"
 #include "pm_font.h"
 #include "pm_frame.h"
 #include "pm_gpi.h"
