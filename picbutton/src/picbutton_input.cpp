@@ -30,18 +30,28 @@ void PicButtonSendNotify(HWND hwnd, USHORT code) {
 
 }  // namespace
 
-// Radio groups: the control's group as the dialog manager walks it (WinEnumDlgItem over the parent's
-// children, each WS_GROUP window starting a group); its radio buttons are the windows that answer
-// DLGC_RADIOBUTTON, of any class.
+// Radio groups: the siblings from the nearest WS_GROUP window at or before the control up to the next
+// one; its radio buttons are the windows that answer DLGC_RADIOBUTTON, of any class.
 namespace {
 
+bool StartsGroup(HWND hwnd) { return (WinQueryWindowULong(hwnd, QWL_STYLE) & WS_GROUP) != 0; }
+
+HWND GroupStart(HWND hwnd) {
+  HWND start = hwnd;
+  while (!StartsGroup(start)) {
+    const HWND previous = WinQueryWindow(start, QW_PREV);
+    if (!previous) break;
+    start = previous;
+  }
+  return start;
+}
+
 std::vector<HWND> RadioButtonsOfGroup(HWND hwnd) {
-  const HWND parent = WinQueryWindow(hwnd, QW_PARENT);
   std::vector<HWND> buttons;
-  for (HWND w = WinEnumDlgItem(parent, hwnd, EDI_FIRSTGROUPITEM), first = w; w;) {
+  const HWND start = GroupStart(hwnd);
+  for (HWND w = start; w; w = WinQueryWindow(w, QW_NEXT)) {
+    if (w != start && StartsGroup(w)) break;
     if (LONGFROMMR(WinSendMsg(w, WM_QUERYDLGCODE, nullptr, nullptr)) & DLGC_RADIOBUTTON) buttons.push_back(w);
-    w = WinEnumDlgItem(parent, w, EDI_NEXTGROUPITEM);
-    if (w == first) break;
   }
   return buttons;
 }

@@ -4,8 +4,7 @@
 // changes an automatic button's state first and tells the owner last: push and user buttons post
 // WM_COMMAND (WM_HELP with BS_HELP, WM_SYSCOMMAND with BS_SYSCOMMAND) with CMDSRC_PUSHBUTTON; the
 // other kinds send WM_CONTROL with BN_CLICKED, or BN_DBLCLICKED when the click ended a double click.
-// Radio groups are walked with WinEnumDlgItem: in z-order from a WS_GROUP sibling to the sibling
-// before the next one.
+// Radio groups run in z-order from a WS_GROUP sibling to the sibling before the next one.
 #include <vector>
 
 #include "ctl/control_pointer.h"
@@ -24,14 +23,18 @@ ULONG StyleOf(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
 
 void Redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
 
-// The radio buttons of hwnd's group, in z-order, as the dialog manager walks the group.
+// The radio buttons of hwnd's group, in z-order.
 std::vector<HWND> RadioGroup(HWND hwnd) {
-  const HWND parent = WinQueryWindow(hwnd, QW_PARENT);
+  HWND first = hwnd;
+  while (!(WinQueryWindowULong(first, QWL_STYLE) & WS_GROUP)) {
+    const HWND previous = WinQueryWindow(first, QW_PREV);
+    if (!previous) break;
+    first = previous;
+  }
   std::vector<HWND> group;
-  for (HWND item = WinEnumDlgItem(parent, hwnd, EDI_FIRSTGROUPITEM), first = item; item;) {
+  for (HWND item = first; item; item = WinQueryWindow(item, QW_NEXT)) {
+    if (item != first && (WinQueryWindowULong(item, QWL_STYLE) & WS_GROUP)) break;
     if (LONGFROMMR(WinSendMsg(item, WM_QUERYDLGCODE, MPVOID, MPVOID)) & DLGC_RADIOBUTTON) group.push_back(item);
-    item = WinEnumDlgItem(parent, item, EDI_NEXTGROUPITEM);
-    if (item == first) break;
   }
   return group;
 }

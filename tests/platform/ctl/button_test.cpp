@@ -2,8 +2,6 @@
 // states, radio groups, dialog codes and mnemonics, and the look where it is determined.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "button_fixture.h"
 #include "pm_pointer.h"
 
@@ -126,25 +124,21 @@ TEST_F(PlatformCtlButtonTest, AutomaticRadioButtonClearsTheOthersOfItsGroupOnly)
   EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(b, BM_QUERYCHECKINDEX, MPVOID, MPVOID))), -1);
 }
 
-// The radio groups are the groups WinEnumDlgItem walks, also among the children of a window that is
-// no dialog: from a WS_GROUP item to the one before the next, with wrap-around.
-TEST_F(PlatformCtlButtonTest, EnumDlgItemWalksTheGroupsOfAPlainWindow) {
+// A hidden or disabled radio button still belongs to its group: a click elsewhere in the group
+// clears it, and the check index counts it.
+TEST_F(PlatformCtlButtonTest, HiddenAndDisabledRadioButtonsStayInTheirGroup) {
   const HWND a = Create(WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, {10, 10, 90, 30}, "A", 1);
-  const HWND label = Create(WC_STATIC, SS_TEXT, {10, 40, 90, 60}, "in between", 2);
-  const HWND b = Create(WC_BUTTON, BS_AUTORADIOBUTTON, {10, 70, 90, 90}, "B", 3);
-  const HWND other = Create(WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, {100, 10, 190, 30}, "Other", 4);
-  ASSERT_TRUE(a && label && b && other);
-  const struct {
-    HWND from;
-    ULONG code;
-    HWND expected;
-  } cases[] = {
-      {b, EDI_FIRSTGROUPITEM, a}, {a, EDI_LASTGROUPITEM, b},    {a, EDI_NEXTGROUPITEM, label},
-      {b, EDI_NEXTGROUPITEM, a},  {a, EDI_PREVGROUPITEM, b},    {other, EDI_NEXTGROUPITEM, other},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("from " + std::to_string(WinQueryWindowUShort(c.from, QWS_ID)) + " code " + std::to_string(c.code));
-    EXPECT_EQ(WinEnumDlgItem(owner(), c.from, c.code), c.expected);
+  const HWND disabled = Create(WC_BUTTON, BS_AUTORADIOBUTTON | WS_DISABLED, {10, 40, 90, 60}, "B", 2);
+  const HWND hidden = Create(WC_BUTTON, BS_AUTORADIOBUTTON, {10, 70, 90, 90}, "C", 3);
+  ASSERT_TRUE(a && disabled && hidden);
+  WinShowWindow(hidden, FALSE);
+  for (const HWND checked : {disabled, hidden}) {
+    SCOPED_TRACE(checked == disabled ? "disabled" : "hidden");
+    WinSendMsg(checked, BM_SETCHECK, MPFROMSHORT(1), MPVOID);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(a, BM_QUERYCHECKINDEX, MPVOID, MPVOID)), checked == disabled ? 1 : 2);
+    Click(a);
+    EXPECT_EQ((std::vector<USHORT>{CheckOf(a), CheckOf(disabled), CheckOf(hidden)}), (std::vector<USHORT>{1, 0, 0}));
+    WinSendMsg(a, BM_SETCHECK, MPFROMSHORT(0), MPVOID);
   }
 }
 
