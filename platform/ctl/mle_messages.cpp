@@ -1,16 +1,62 @@
-#include "ctl/mle_messages.h"
-
+// The MLM_* messages of a multi-line entry: text limit and length, import and export, deletion and
+// insertion, undo, font, selection, wrap, read-only and changed flags, lines, the clipboard.
 #include <algorithm>
 #include <cstring>
 
 #include "ctl/clipboard.h"
 #include "ctl/entry_field_keys.h"
-#include "ctl/mle_transfer.h"
-#include "ctl/mle_view.h"
+#include "ctl/mle_internal.h"
 #include "pm_font.h"
 
 namespace pm::ctl::edit {
+
+// Import and export of a multi-line entry's text. The text is kept with LF line ends; MLFIE_CFTEXT
+// and MLFIE_WINFMT exchange CR LF, MLFIE_NOTRANS exchanges the text as it stands.
 namespace {
+
+bool TranslatesLineEnds(ULONG format) { return format == MLFIE_CFTEXT || format == MLFIE_WINFMT; }
+
+}  // namespace
+
+std::string FromExchangeFormat(std::string_view bytes, ULONG format) {
+  if (!TranslatesLineEnds(format)) return std::string(bytes);
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    text.push_back(bytes[i]);
+  }
+  return text;
+}
+
+namespace {
+
+// Appends to `out` the exchange form of `text` from `first`, at most `maxBytes` bytes and never half
+// a line end; returns the characters of `text` used.
+size_t ToExchangeFormat(std::string_view text, size_t first, ULONG format, size_t maxBytes, std::string& out) {
+  first = std::min(first, text.size());
+  const bool crlf = TranslatesLineEnds(format);
+  size_t used = 0;
+  size_t bytes = 0;
+  for (size_t i = first; i < text.size(); ++i) {
+    const size_t needed = crlf && text[i] == '\n' ? 2 : 1;
+    if (bytes + needed > maxBytes) break;
+    if (needed == 2) out.push_back('\r');
+    out.push_back(text[i]);
+    bytes += needed;
+    ++used;
+  }
+  return used;
+}
+
+// Bytes of the exchange form of `count` characters from `first`.
+size_t ExchangeLength(std::string_view text, size_t first, size_t count, ULONG format) {
+  first = std::min(first, text.size());
+  count = std::min(count, text.size() - first);
+  const std::string_view part = text.substr(first, count);
+  if (!TranslatesLineEnds(format)) return part.size();
+  return part.size() + static_cast<size_t>(std::count(part.begin(), part.end(), '\n'));
+}
 
 MRESULT OnImport(HWND hwnd, Mle& mle, PIPT at, ULONG bytes) {
   if (!at || !mle.transfer) return MRFROMLONG(0);

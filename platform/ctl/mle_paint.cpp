@@ -2,7 +2,7 @@
 // colours while focused, the blinking cursor, halftoned text while disabled.
 #include <algorithm>
 
-#include "ctl/mle_view.h"
+#include "ctl/mle_internal.h"
 #include "pm_font.h"
 
 namespace pm::ctl::edit {

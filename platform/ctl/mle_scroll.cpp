@@ -1,8 +1,10 @@
-#include "ctl/mle_scroll.h"
-
+// The scroll bars of a multi-line entry (MLS_VSCROLL, MLS_HSCROLL): WC_SCROLLBAR children along the
+// right and bottom edges, inside the border, owned by the entry, which answers their WM_VSCROLL and
+// WM_HSCROLL. The vertical bar counts lines, the horizontal one pels.
 #include <algorithm>
 
 #include "ctl/entry_field_look.h"
+#include "ctl/mle_internal.h"
 #include "pm_controls.h"
 
 namespace pm::ctl::edit {

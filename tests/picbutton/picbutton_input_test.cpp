@@ -159,6 +159,23 @@ TEST_F(PicButtonInputTest, RadioClickChecksItsGroupOfAnyClass) {
   EXPECT_EQ(LONG(LONGFROMMR(WinSendMsg(third, BM_QUERYCHECKINDEX, nullptr, nullptr))), -1);
 }
 
+TEST_F(PicButtonInputTest, RadioClickClearsHiddenAndDisabledButtonsOfItsGroup) {
+  const HWND first = WinCreateWindow(owner_, GUI_PICBUTTON_CLASS, "", WS_VISIBLE | WS_GROUP | PBS_RADIOBUTTON, 10, 1,
+                                     20, 10, owner_, HWND_BOTTOM, 1, nullptr, nullptr);
+  const HWND disabled = WinCreateWindow(owner_, WC_BUTTON, "", WS_VISIBLE | WS_DISABLED | BS_RADIOBUTTON, 40, 2, 20,
+                                        10, owner_, HWND_BOTTOM, 2, nullptr, nullptr);
+  const HWND hidden = WinCreateWindow(owner_, WC_BUTTON, "", BS_RADIOBUTTON, 70, 2, 20, 10, owner_, HWND_BOTTOM, 3,
+                                      nullptr, nullptr);
+  for (const HWND checked : {disabled, hidden}) {
+    SCOPED_TRACE(checked == disabled ? "disabled" : "hidden");
+    WinSendMsg(checked, BM_SETCHECK, MPFROMSHORT(1), nullptr);
+    EXPECT_EQ(LONG(LONGFROMMR(WinSendMsg(first, BM_QUERYCHECKINDEX, nullptr, nullptr))), checked == disabled ? 1 : 2);
+    WinSendMsg(first, BM_CLICK, nullptr, nullptr);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(checked, BM_QUERYCHECK, nullptr, nullptr)), 0u);
+    WinSendMsg(first, BM_SETCHECK, MPFROMSHORT(0), nullptr);
+  }
+}
+
 TEST_F(PicButtonInputTest, HighlightPressesAndReleases) {
   const HWND hwnd = CreateWithSlots(WS_VISIBLE | PBS_PUSHBUTTON, 2, {0});
   EXPECT_EQ(LONGFROMMR(WinSendMsg(hwnd, BM_SETHILITE, MPFROMSHORT(1), nullptr)), 0u);

@@ -124,6 +124,24 @@ TEST_F(PlatformCtlButtonTest, AutomaticRadioButtonClearsTheOthersOfItsGroupOnly)
   EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(b, BM_QUERYCHECKINDEX, MPVOID, MPVOID))), -1);
 }
 
+// A hidden or disabled radio button still belongs to its group: a click elsewhere in the group
+// clears it, and the check index counts it.
+TEST_F(PlatformCtlButtonTest, HiddenAndDisabledRadioButtonsStayInTheirGroup) {
+  const HWND a = Create(WC_BUTTON, BS_AUTORADIOBUTTON | WS_GROUP, {10, 10, 90, 30}, "A", 1);
+  const HWND disabled = Create(WC_BUTTON, BS_AUTORADIOBUTTON | WS_DISABLED, {10, 40, 90, 60}, "B", 2);
+  const HWND hidden = Create(WC_BUTTON, BS_AUTORADIOBUTTON, {10, 70, 90, 90}, "C", 3);
+  ASSERT_TRUE(a && disabled && hidden);
+  WinShowWindow(hidden, FALSE);
+  for (const HWND checked : {disabled, hidden}) {
+    SCOPED_TRACE(checked == disabled ? "disabled" : "hidden");
+    WinSendMsg(checked, BM_SETCHECK, MPFROMSHORT(1), MPVOID);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(a, BM_QUERYCHECKINDEX, MPVOID, MPVOID)), checked == disabled ? 1 : 2);
+    Click(a);
+    EXPECT_EQ((std::vector<USHORT>{CheckOf(a), CheckOf(disabled), CheckOf(hidden)}), (std::vector<USHORT>{1, 0, 0}));
+    WinSendMsg(a, BM_SETCHECK, MPFROMSHORT(0), MPVOID);
+  }
+}
+
 TEST_F(PlatformCtlButtonTest, SpaceBarPressesWhileDownAndClicksWhenReleased) {
   const HWND box = Create(WC_BUTTON, BS_AUTOCHECKBOX, kButtonAt, "Sound", 9);
   WinSetFocus(HWND_DESKTOP, box);

@@ -1,9 +1,77 @@
-// The press animation: a request in the button state (press, click, cancel) steps the images toward
-// their target, updates the check state and settles into PBST_DOWN or PBST_UP.
+// The picture button's animations: the image drawn outside WM_PAINT, clipped to its well; the timer
+// animation of the animation types; and the press animation that steps the images from stop to stop.
 #include "picbutton_internal.h"
 #include "picbutton_paint.h"
 #include "pm_dos.h"
 #include "pm_gpi.h"
+
+// The image drawn outside WM_PAINT, by the press animation and the timer: into a presentation space
+// of the window whose clip path is the image well, so nothing outside the well changes.
+namespace {
+
+void PicButtonClipToWell(HPS hps, const PicButtonData* data) {
+  const POINTL lowerLeft{data->rcImageWell.xLeft, data->rcImageWell.yBottom};
+  const POINTL upperRight{data->rcImageWell.xRight, data->rcImageWell.yTop};
+  GpiBeginPath(hps, 1);
+  GpiMove(hps, &lowerLeft);
+  GpiBox(hps, DRO_OUTLINE, &upperRight, 0, 0);
+  GpiEndPath(hps);
+  GpiSetClipPath(hps, 1, SCP_AND);
+}
+
+void PicButtonUnclip(HPS hps) { GpiSetClipPath(hps, 0, SCP_RESET); }
+
+void PicButtonDrawImageUnlessOwner(HWND hwnd, HPS hps, PicButtonData* data) {
+  if (!PicButtonOfferPart(hwnd, hps, &data->rcImageNow, PBDI_IMAGE, data)) PicButtonDrawImage(hwnd, hps, data, FALSE);
+}
+
+}  // namespace
+
+// The timer animation of the animation types: window timer 1 at the block's interval, one slot per
+// tick, reported to the owner as frames and stops.
+namespace {
+
+constexpr ULONG kAnimationTimer = 1;
+
+bool TimerRuns(const PicButtonData* data) {
+  return (data->type == PBS_ANIMATION || data->type == PBS_ANIMATEDBUTTON) && data->imageCount >= 2 &&
+         data->interval != 0;
+}
+
+}  // namespace
+
+void PicButtonStartTimer(HWND hwnd, const PicButtonData* data) {
+  if (TimerRuns(data)) WinStartTimer(0, hwnd, kAnimationTimer, static_cast<ULONG>(data->interval));
+}
+
+void PicButtonStopTimer(HWND hwnd, const PicButtonData* data) {
+  if (TimerRuns(data)) WinStopTimer(0, hwnd, kAnimationTimer);
+}
+
+void PicButtonTimerStep(HWND hwnd, PicButtonData* data) {
+  if (data->currentImage < data->imageCount - 1) {
+    ++data->currentImage;
+    if (PicButtonIsStop(data, data->currentImage)) ++data->checkState;
+  } else {
+    data->checkState = 0;
+    data->currentImage = data->firstImage;
+  }
+  const HPS hps = WinGetPS(hwnd);
+  PicButtonClipToWell(hps, data);
+  PicButtonDrawImageUnlessOwner(hwnd, hps, data);
+  if (!PicButtonOfferPart(hwnd, hps, &data->rcTextNow, PBDI_TEXT, data)) PicButtonDrawText(hwnd, hps, data);
+  PicButtonUnclip(hps);
+  PicButtonRedrawFocus(hwnd, hps, data);
+  WinReleasePS(hps);
+  if (data->type == PBS_ANIMATION) PicButtonPostNotify(hwnd, PBN_FRAME);
+  if (data->currentImage == data->firstImage || PicButtonIsStop(data, data->currentImage)) {
+    PicButtonPostNotify(hwnd, PBN_STOP);
+  }
+}
+
+// The press animation: a request in the button state (press, click, cancel) steps the images toward
+// their target, updates the check state and settles into PBST_DOWN or PBST_UP.
+namespace {
 
 SHORT PicButtonNextStop(const PicButtonData* data) {
   for (SHORT i = static_cast<SHORT>(data->currentImage + 1); i < data->imageCount; ++i) {
@@ -19,6 +87,8 @@ SHORT PicButtonPrevStop(const PicButtonData* data) {
   }
   return data->firstImage;
 }
+
+}  // namespace
 
 SHORT PicButtonStopImage(const PicButtonData* data) {
   if (data->checkState == 0 || data->imageCount == 0) return data->firstImage;
