@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Fails when a library includes or links a library above it.
+
+Above the platform the libraries form a line, each using only those below it:
+values < drawing < runtime < picbutton < app. A library's headers are those of its include/ and src/
+folders; a source of one library may include the headers of its own and of the libraries below it,
+and its CMakeLists.txt may link only those (docs/layering.md).
+
+Usage: check_library_order.py SOURCE_ROOT
+"""
+import pathlib
+import re
+import sys
+
+# Lowest first.
+LIBRARIES = ["values", "drawing", "runtime", "picbutton", "app"]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+LINK_COMMAND = re.compile(r"target_link_libraries\s*\(([^)]*)\)", re.S)
+LIBRARY_TARGET = re.compile(r"^kestrova_(\w+)$")
+SOURCE_SUFFIXES = {".cpp", ".h"}
+
+
+def sources_of(root, library):
+    return sorted(p for p in (root / library).rglob("*") if p.suffix in SOURCE_SUFFIXES)
+
+
+def header_owners(root):
+    """Header file name -> the library whose include/ or src/ holds it."""
+    owners = {}
+    for library in LIBRARIES:
+        for folder in ("include", "src"):
+            for header in (root / library / folder).glob("*.h"):
+                owners[header.name] = library
+    return owners
+
+
+def check_includes(root, problems):
+    owners = header_owners(root)
+    for library in LIBRARIES:
+        level = LIBRARIES.index(library)
+        for path in sources_of(root, library):
+            for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+                match = INCLUDE.match(line)
+                owner = owners.get(pathlib.PurePosixPath(match.group(1)).name) if match else None
+                if owner and LIBRARIES.index(owner) > level:
+                    problems.append(f"{path.relative_to(root)}:{number}: {library}/ may not include "
+                                    f"{match.group(1)} of {owner}/, which lies above it")
+
+
+def check_links(root, problems):
+    for library in LIBRARIES:
+        level = LIBRARIES.index(library)
+        build_file = root / library / "CMakeLists.txt"
+        if not build_file.exists():
+            continue
+        for command in LINK_COMMAND.findall(build_file.read_text()):
+            for word in command.split()[1:]:
+                match = LIBRARY_TARGET.match(word)
+                if match and match.group(1) in LIBRARIES and LIBRARIES.index(match.group(1)) > level:
+                    problems.append(f"{build_file.relative_to(root)}: {library}/ may not link {word}, "
+                                    f"which lies above it")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    root = pathlib.Path(sys.argv[1])
+    problems = []
+    check_includes(root, problems)
+    check_links(root, problems)
+    for problem in problems:
+        print(problem)
+    print(f"{len(problems)} upward use(s)" if problems else "the libraries form a line: " + " < ".join(LIBRARIES))
+    sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    main()
