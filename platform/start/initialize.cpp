@@ -9,6 +9,7 @@
 #include "ctl/accel_translate.h"
 #include "ctl/control_classes.h"
 #include "gpi/window_ps.h"
+#include "introspect/tree_file.h"
 #include "start/default_backend.h"
 #include "win/anchor_block.h"
 #include "win/extensions.h"
@@ -41,7 +42,7 @@ using namespace pm;
 HAB WinInitialize(ULONG) {
   if (!PlatformRunning() && !start::StartOnDefaultBackend()) return 0;
   win::InstallExtensions({ctl::PredefinedClasses(), ctl::TranslateAccelerator, gpi::CreatePaintPresentationSpace,
-                          gpi::DestroyPaintPresentationSpace});
+                          gpi::DestroyPaintPresentationSpace, introspect::WriteTreeFileWhenChanged});
   return win::JoinAnchorBlock();
 }
 

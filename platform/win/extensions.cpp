@@ -33,4 +33,9 @@ void DestroyPaintPs(HPS hps) {
   if (state && state->extensions.destroyPaintPs) state->extensions.destroyPaintPs(hps);
 }
 
+void RunIdleStep() {
+  const PlatformState* state = Current();
+  if (state && state->extensions.whenIdle) state->extensions.whenIdle();
+}
+
 }  // namespace pm::win

@@ -1,5 +1,6 @@
 // What the folders above the window manager plug into it: the predefined control classes and the
-// accelerator step of dispatch (ctl), and the presentation spaces that WinBeginPaint hands out (gpi).
+// accelerator step of dispatch (ctl), the presentation spaces that WinBeginPaint hands out (gpi), and
+// the step WinGetMsg takes when the queue goes idle (introspect: the window tree file).
 // start/ installs them when a thread first joins a platform, so that the window manager includes
 // none of those folders. Internal to platform/.
 #pragma once
@@ -26,6 +27,8 @@ struct Extensions {
   // 0 when none can be made; and its end.
   HPS (*createPaintPs)(HWND window, const std::vector<RECTL>& clip) = nullptr;
   void (*destroyPaintPs)(HPS hps) = nullptr;
+  // Runs each time WinGetMsg finds the queue empty, before it waits.
+  void (*whenIdle)() = nullptr;
 };
 
 // Registers the classes and keeps the hooks in the running platform, once per platform.
@@ -35,5 +38,6 @@ void InstallExtensions(const Extensions& extensions);
 bool TranslateAccelerator(QMSG& qmsg);
 HPS CreatePaintPs(HWND window, const std::vector<RECTL>& clip);
 void DestroyPaintPs(HPS hps);
+void RunIdleStep();
 
 }  // namespace pm::win

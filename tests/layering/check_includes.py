@@ -22,7 +22,8 @@ PLATFORM_FOLDERS = {
     "ctl": ["base", "screen", "win", "gpi"],
     "dlg": ["base", "screen", "win", "gpi", "ctl"],
     "dos": ["base", "screen", "win"],
-    "start": ["base", "screen", "win", "gpi", "ctl", "dlg", "dos"],
+    "introspect": ["base"],
+    "start": ["base", "screen", "win", "gpi", "ctl", "dlg", "dos", "introspect"],
 }
 
 # Trees that see only include/ of the platform.
