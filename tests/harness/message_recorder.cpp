@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 namespace pm::harness {
@@ -24,6 +25,12 @@ std::string Hex(uintptr_t value) {
 
 // How deep the test's window procedures are in DefaultProcedure.
 int defaultProcedureDepth = 0;
+
+// The recorders alive, oldest first: the platform has one spy, which hands each message to all.
+std::vector<MessageRecorder*>& Recorders() {
+  static std::vector<MessageRecorder*> recorders;
+  return recorders;
+}
 
 std::string Format(const RecordedMessage& m) {
   return MessageRecorder::MessageName(m.msg) + " " + KindName(m.kind) + (m.parent ? " parent" : "") +
@@ -75,18 +82,43 @@ MRESULT DefaultProcedure(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return result;
 }
 
-MessageRecorder::MessageRecorder() { SetMessageSpy(&MessageRecorder::Spy, this); }
-MessageRecorder::~MessageRecorder() { SetMessageSpy(nullptr, nullptr); }
+// The spy is (re)installed by every new recorder: the platform drops it when it stops.
+MessageRecorder::MessageRecorder() {
+  Recorders().push_back(this);
+  SetMessageSpy(&MessageRecorder::Spy, nullptr);
+}
 
-void MessageRecorder::Spy(void* context, const SpiedMessage& message) {
-  auto* self = static_cast<MessageRecorder*>(context);
+MessageRecorder::~MessageRecorder() {
+  std::erase(Recorders(), this);
+  if (Recorders().empty()) SetMessageSpy(nullptr, nullptr);
+}
+
+void MessageRecorder::Spy(void*, const SpiedMessage& message) {
   if (message.returned) return;
-  const bool parent = Contains(self->parents_, message.hwnd);
-  if (!parent && !self->watched_.empty() && !Contains(self->watched_, message.hwnd)) return;
-  if (std::find(self->ignored_.begin(), self->ignored_.end(), message.msg) != self->ignored_.end()) return;
-  self->messages_.push_back({message.hwnd, message.msg, reinterpret_cast<uintptr_t>(message.mp1),
-                             reinterpret_cast<uintptr_t>(message.mp2), message.kind, message.depth, parent,
-                             defaultProcedureDepth > 0});
+  for (MessageRecorder* recorder : Recorders()) recorder->Record(message);
+}
+
+void MessageRecorder::Record(const SpiedMessage& message) {
+  const bool parent = Contains(parents_, message.hwnd);
+  if (!parent && !watched_.empty() && !Contains(watched_, message.hwnd)) return;
+  if (std::find(ignored_.begin(), ignored_.end(), message.msg) != ignored_.end()) return;
+  messages_.push_back({message.hwnd, message.msg, reinterpret_cast<uintptr_t>(message.mp1),
+                       reinterpret_cast<uintptr_t>(message.mp2), message.kind, message.depth, parent,
+                       defaultProcedureDepth > 0});
+}
+
+std::vector<RecordedMessage> MessageRecorder::Of(ULONG msg) const {
+  std::vector<RecordedMessage> found;
+  std::copy_if(messages_.begin(), messages_.end(), std::back_inserter(found),
+               [msg](const RecordedMessage& m) { return m.msg == msg; });
+  return found;
+}
+
+std::vector<USHORT> MessageRecorder::NotificationCodes(USHORT id) const {
+  std::vector<USHORT> codes;
+  for (const RecordedMessage& m : Of(WM_CONTROL))
+    if (SHORT1FROMMP(reinterpret_cast<MPARAM>(m.mp1)) == id) codes.push_back(SHORT2FROMMP(reinterpret_cast<MPARAM>(m.mp1)));
+  return codes;
 }
 
 // In order: an expected entry that does not match the next recorded message is skipped when it is

@@ -79,6 +79,7 @@ struct MessageSequence {
 // end in it where a sequence states what the default procedure does.
 MRESULT DefaultProcedure(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
+// Any number of recorders may record at once (a fixture's and a test's own): each sees every message.
 class MessageRecorder {
  public:
   MessageRecorder();
@@ -94,6 +95,10 @@ class MessageRecorder {
   void Ignore(ULONG msg) { ignored_.push_back(msg); }
   void Clear() { messages_.clear(); }
   const std::vector<RecordedMessage>& messages() const { return messages_; }
+  // The recorded messages `msg`, in order.
+  std::vector<RecordedMessage> Of(ULONG msg) const;
+  // The codes of the WM_CONTROL notifications from control `id` (the high half of mp1), in order.
+  std::vector<USHORT> NotificationCodes(USHORT id) const;
 
   ::testing::AssertionResult Matches(const MessageSequence& expected) const;
   // An unnamed sequence, as a list in place or a vector.
@@ -105,6 +110,7 @@ class MessageRecorder {
 
  private:
   static void Spy(void* context, const SpiedMessage& message);
+  void Record(const SpiedMessage& message);
   std::vector<RecordedMessage> messages_;
   std::vector<HWND> watched_;
   std::vector<HWND> parents_;

@@ -1,10 +1,12 @@
-// Fixture of the edit-control tests: a visible owner window that records the WM_CONTROL
-// notifications of its controls and may answer them, and helpers to make and read controls.
+// Fixture of the edit-control tests: a visible owner window whose WM_CONTROL notifications the
+// harness's recorder keeps and which may answer them, and helpers to make and read controls.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "message_recorder.h"
 #include "platform_test.h"
 #include "pm_controls.h"
 #include "pm_gpi.h"
@@ -14,11 +16,6 @@ namespace pm::harness {
 
 class EditControlTest : public PlatformTest {
  protected:
-  struct Notification {
-    USHORT id;
-    USHORT code;
-  };
-
   void SetUp() override {
     PlatformTest::SetUp();
     current_ = this;
@@ -26,8 +23,11 @@ class EditControlTest : public PlatformTest {
     owner_ = WinCreateWindow(HWND_DESKTOP, "EditOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, kOwnerX, kOwnerY, 400,
                              240, 0, HWND_TOP, 99, nullptr, nullptr);
     ASSERT_NE(owner_, 0u);
+    recorder_ = std::make_unique<MessageRecorder>();
+    recorder_->Watch(owner_);
   }
   void TearDown() override {
+    recorder_.reset();
     current_ = nullptr;
     PlatformTest::TearDown();
   }
@@ -44,14 +44,8 @@ class EditControlTest : public PlatformTest {
   }
 
   // The codes the owner was told of by control `id`, in order.
-  std::vector<USHORT> Codes(USHORT id = 1) const {
-    std::vector<USHORT> codes;
-    for (const Notification& n : notifications_) {
-      if (n.id == id) codes.push_back(n.code);
-    }
-    return codes;
-  }
-  void ClearNotifications() { notifications_.clear(); }
+  std::vector<USHORT> Codes(USHORT id = 1) const { return recorder_->NotificationCodes(id); }
+  void ClearNotifications() { recorder_->Clear(); }
 
   // A point in `hwnd`'s coordinates as a screen pixel.
   uint32_t PixelIn(HWND hwnd, LONG x, LONG y) {
@@ -69,10 +63,7 @@ class EditControlTest : public PlatformTest {
 
  private:
   static MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CONTROL && current_) {
-      current_->notifications_.push_back({SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
-      return current_->answer ? current_->answer(SHORT2FROMMP(mp1), HWNDFROMMP(mp2)) : nullptr;
-    }
+    if (msg == WM_CONTROL && current_ && current_->answer) return current_->answer(SHORT2FROMMP(mp1), HWNDFROMMP(mp2));
     if (msg == WM_PAINT) {
       RECTL rect{};
       const HPS hps = WinBeginPaint(hwnd, 0, &rect);
@@ -85,7 +76,7 @@ class EditControlTest : public PlatformTest {
 
   static inline EditControlTest* current_ = nullptr;
   HWND owner_ = 0;
-  std::vector<Notification> notifications_;
+  std::unique_ptr<MessageRecorder> recorder_;  // the owner's messages
 };
 
 }  // namespace pm::harness

@@ -1,9 +1,11 @@
-// Fixture of the list box and combination box tests: a visible owner window that records its
-// controls' WM_CONTROL notifications, and helpers to fill and read lists.
+// Fixture of the list box and combination box tests: a visible owner window whose controls'
+// WM_CONTROL notifications the harness's recorder keeps, and helpers to fill and read lists.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "message_recorder.h"
 #include "platform_test.h"
 #include "pm.h"
 
@@ -13,14 +15,15 @@ class ListControlTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    current_ = this;
-    ASSERT_TRUE(WinRegisterClass(hab(), "ListOwner", &OwnerProc, 0, 0));
+    ASSERT_TRUE(WinRegisterClass(hab(), "ListOwner", &WinDefWindowProc, 0, 0));
     owner_ = WinCreateWindow(HWND_DESKTOP, "ListOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 400, 300, 0,
                              HWND_TOP, 99, nullptr, nullptr);
     ASSERT_NE(owner_, 0u);
+    recorder_ = std::make_unique<MessageRecorder>();
+    recorder_->Watch(owner_);
   }
   void TearDown() override {
-    current_ = nullptr;
+    recorder_.reset();
     PlatformTest::TearDown();
   }
 
@@ -65,13 +68,8 @@ class ListControlTest : public PlatformTest {
   }
 
   // The codes the owner was told of by control `id`, in order.
-  std::vector<USHORT> Codes(USHORT id = 1) const {
-    std::vector<USHORT> codes;
-    for (const auto& [from, code] : notifications_)
-      if (from == id) codes.push_back(code);
-    return codes;
-  }
-  void ClearNotifications() { notifications_.clear(); }
+  std::vector<USHORT> Codes(USHORT id = 1) const { return recorder_->NotificationCodes(id); }
+  void ClearNotifications() { recorder_->Clear(); }
 
   uint32_t PixelIn(HWND hwnd, LONG x, LONG y) {
     POINTL p{x, y};
@@ -83,14 +81,8 @@ class ListControlTest : public PlatformTest {
   HWND owner() const { return owner_; }
 
  private:
-  static MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CONTROL && current_) current_->notifications_.emplace_back(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  }
-
-  static inline ListControlTest* current_ = nullptr;
   HWND owner_ = 0;
-  std::vector<std::pair<USHORT, USHORT>> notifications_;
+  std::unique_ptr<MessageRecorder> recorder_;  // the owner's messages
 };
 
 }  // namespace pm::harness

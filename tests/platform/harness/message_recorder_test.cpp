@@ -1,5 +1,5 @@
 // The message recorder's sequences: flags for messages to the parent and for those the default
-// procedure sends, optional entries, and a failure that names its sequence.
+// procedure sends, optional entries, recorders side by side, and a failure that names its sequence.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -59,6 +59,19 @@ TEST_F(PlatformHarnessMessageSequence, OptionalEntriesMayBeMissing) {
   recorder().Clear();
   WinSendMsg(child_, WM_USER, MPVOID, MPVOID);
   EXPECT_FALSE(recorder().Matches(userMessages)) << "WM_USER+2 is not optional";
+}
+
+// A fixture's recorder goes on recording while a test has one of its own, and after it is gone.
+TEST_F(PlatformHarnessMessageSequence, RecordersRecordSideBySide) {
+  {
+    MessageRecorder own;
+    own.Watch(child_);
+    WinSendMsg(child_, WM_USER, MPVOID, MPVOID);
+    EXPECT_TRUE(own.Matches({{WM_USER, Sent}}));
+  }
+  WinSendMsg(child_, WM_USER + 1, MPVOID, MPVOID);
+  EXPECT_TRUE(recorder().Matches({{WM_USER, Sent}, {WM_USER + 1, Sent}}));
+  EXPECT_EQ(recorder().Of(WM_USER + 1).size(), 1u);
 }
 
 TEST_F(PlatformHarnessMessageSequence, AFailureNamesTheSequenceAndMarksWhereItParts) {
