@@ -4,21 +4,17 @@
 // controls, to give input and to read the screen.
 #pragma once
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "input_synthesis.h"
-#include "message_recorder.h"
-#include "platform_test.h"
+#include "owner_window_fixture.h"
 #include "pm_controls.h"
 #include "pm_dialog.h"
-#include "pm_gpi.h"
-#include "pm_win.h"
 
 namespace pm::harness {
 
-class ControlTest : public PlatformTest {
+class ControlTest : public OwnerWindowTest {
  protected:
   struct Told {
     ULONG msg;
@@ -29,30 +25,22 @@ class ControlTest : public PlatformTest {
     bool operator==(const Told&) const = default;
   };
 
-  static constexpr LONG kOwnerX = 100;
-  static constexpr LONG kOwnerY = 100;
   static constexpr uint32_t kOwnerColour = 0xCCCCCC;
 
   void SetUp() override {
-    PlatformTest::SetUp();
+    OwnerWindowTest::SetUp();
     current_ = this;
-    ASSERT_TRUE(WinRegisterClass(hab(), "ControlOwner", &OwnerProc, 0, 0));
-    owner_ = WinCreateWindow(HWND_DESKTOP, "ControlOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, kOwnerX, kOwnerY, 400,
-                             300, 0, HWND_TOP, 99, nullptr, nullptr);
-    ASSERT_NE(owner_, 0u);
-    recorder_ = std::make_unique<MessageRecorder>();
-    recorder_->Watch(owner_);
+    MakeOwner("ControlOwner", &OwnerProc, 400, 300);
   }
   void TearDown() override {
-    recorder_.reset();
     current_ = nullptr;
-    PlatformTest::TearDown();
+    OwnerWindowTest::TearDown();
   }
 
   // Controls are stacked below their elder siblings, so z-order is creation order, as in a dialog.
   HWND Create(PCSZ windowClass, ULONG style, RECTL at, PCSZ text = "", ULONG id = 1, PVOID controlData = nullptr) {
-    return WinCreateWindow(owner_, windowClass, text, WS_VISIBLE | style, at.xLeft, at.yBottom, at.xRight - at.xLeft,
-                           at.yTop - at.yBottom, owner_, HWND_BOTTOM, id, controlData, nullptr);
+    return WinCreateWindow(owner(), windowClass, text, WS_VISIBLE | style, at.xLeft, at.yBottom, at.xRight - at.xLeft,
+                           at.yTop - at.yBottom, owner(), HWND_BOTTOM, id, controlData, nullptr);
   }
 
   // A point of `hwnd` on the screen.
@@ -97,11 +85,11 @@ class ControlTest : public PlatformTest {
   // What the owner was told, in order, since the last Forget.
   std::vector<Told> told() const {
     std::vector<Told> told;
-    for (const RecordedMessage& m : recorder_->messages())
+    for (const RecordedMessage& m : ownerMessages().messages())
       if (const std::optional<Told> t = ToldOf(m.msg, m.mp1, m.mp2)) told.push_back(*t);
     return told;
   }
-  void Forget() { recorder_->Clear(); }
+  void Forget() { ownerMessages().Clear(); }
   // The notification codes (WM_CONTROL) or commands (scroll messages) among them.
   std::vector<USHORT> Codes(ULONG msg) const {
     std::vector<USHORT> codes;
@@ -110,7 +98,6 @@ class ControlTest : public PlatformTest {
     return codes;
   }
 
-  HWND owner() const { return owner_; }
   // How the owner answers what it is told; unset: 0.
   std::function<MRESULT(const Told&)> answer;
 
@@ -130,19 +117,11 @@ class ControlTest : public PlatformTest {
       const std::optional<Told> told = ToldOf(msg, reinterpret_cast<uintptr_t>(mp1), reinterpret_cast<uintptr_t>(mp2));
       if (told) return current_->answer ? current_->answer(*told) : nullptr;
     }
-    if (msg == WM_PAINT) {
-      RECTL rect{};
-      const HPS hps = WinBeginPaint(hwnd, 0, &rect);
-      WinFillRect(hps, &rect, CLR_PALEGRAY);
-      WinEndPaint(hps);
-      return nullptr;
-    }
+    if (msg == WM_PAINT) return PaintPaleGrey(hwnd);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 
   static inline ControlTest* current_ = nullptr;
-  HWND owner_ = 0;
-  std::unique_ptr<MessageRecorder> recorder_;  // the owner's messages
 };
 
 inline uintptr_t Packed(USHORT lo, USHORT hi) { return reinterpret_cast<uintptr_t>(MPFROM2SHORT(lo, hi)); }

@@ -1,34 +1,23 @@
 // Fixture of the list box and combination box tests: a visible owner window whose controls'
 // WM_CONTROL notifications the harness's recorder keeps, and helpers to fill and read lists.
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "message_recorder.h"
-#include "platform_test.h"
+#include "owner_window_fixture.h"
 #include "pm.h"
 
 namespace pm::harness {
 
-class ListControlTest : public PlatformTest {
+class ListControlTest : public OwnerWindowTest {
  protected:
   void SetUp() override {
-    PlatformTest::SetUp();
-    ASSERT_TRUE(WinRegisterClass(hab(), "ListOwner", &WinDefWindowProc, 0, 0));
-    owner_ = WinCreateWindow(HWND_DESKTOP, "ListOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 400, 300, 0,
-                             HWND_TOP, 99, nullptr, nullptr);
-    ASSERT_NE(owner_, 0u);
-    recorder_ = std::make_unique<MessageRecorder>();
-    recorder_->Watch(owner_);
-  }
-  void TearDown() override {
-    recorder_.reset();
-    PlatformTest::TearDown();
+    OwnerWindowTest::SetUp();
+    MakeOwner("ListOwner", &WinDefWindowProc, 400, 300);
   }
 
   HWND Create(PCSZ windowClass, ULONG style, LONG x, LONG y, LONG cx, LONG cy, ULONG id = 1) {
-    return WinCreateWindow(owner_, windowClass, "", WS_VISIBLE | style, x, y, cx, cy, owner_, HWND_TOP, id, nullptr,
+    return WinCreateWindow(owner(), windowClass, "", WS_VISIBLE | style, x, y, cx, cy, owner(), HWND_TOP, id, nullptr,
                            nullptr);
   }
 
@@ -68,8 +57,8 @@ class ListControlTest : public PlatformTest {
   }
 
   // The codes the owner was told of by control `id`, in order.
-  std::vector<USHORT> Codes(USHORT id = 1) const { return recorder_->NotificationCodes(id); }
-  void ClearNotifications() { recorder_->Clear(); }
+  std::vector<USHORT> Codes(USHORT id = 1) const { return ownerMessages().NotificationCodes(id); }
+  void ClearNotifications() { ownerMessages().Clear(); }
 
   uint32_t PixelIn(HWND hwnd, LONG x, LONG y) {
     POINTL p{x, y};
@@ -77,12 +66,6 @@ class ListControlTest : public PlatformTest {
     return backend().ScreenPixel(p.x, p.y);
   }
   static uint32_t System(LONG colour) { return static_cast<uint32_t>(WinQuerySysColor(HWND_DESKTOP, colour, 0)); }
-
-  HWND owner() const { return owner_; }
-
- private:
-  HWND owner_ = 0;
-  std::unique_ptr<MessageRecorder> recorder_;  // the owner's messages
 };
 
 }  // namespace pm::harness
