@@ -10,15 +10,14 @@ Usage: check_library_order.py SOURCE_ROOT
 """
 import pathlib
 import re
-import sys
+
+from layering_check import SOURCE_SUFFIXES, includes, run
 
 # Lowest first.
 LIBRARIES = ["values", "drawing", "runtime", "picbutton", "app"]
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 LINK_COMMAND = re.compile(r"target_link_libraries\s*\(([^)]*)\)", re.S)
 LIBRARY_TARGET = re.compile(r"^kestrova_(\w+)$")
-SOURCE_SUFFIXES = {".cpp", ".h"}
 
 
 def sources_of(root, library):
@@ -40,12 +39,11 @@ def check_includes(root, problems):
     for library in LIBRARIES:
         level = LIBRARIES.index(library)
         for path in sources_of(root, library):
-            for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
-                match = INCLUDE.match(line)
-                owner = owners.get(pathlib.PurePosixPath(match.group(1)).name) if match else None
+            for number, delimiter, name in includes(path):
+                owner = owners.get(pathlib.PurePosixPath(name).name) if delimiter == '"' else None
                 if owner and LIBRARIES.index(owner) > level:
                     problems.append(f"{path.relative_to(root)}:{number}: {library}/ may not include "
-                                    f"{match.group(1)} of {owner}/, which lies above it")
+                                    f"{name} of {owner}/, which lies above it")
 
 
 def check_links(root, problems):
@@ -62,18 +60,5 @@ def check_links(root, problems):
                                     f"which lies above it")
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    root = pathlib.Path(sys.argv[1])
-    problems = []
-    check_includes(root, problems)
-    check_links(root, problems)
-    for problem in problems:
-        print(problem)
-    print(f"{len(problems)} upward use(s)" if problems else "the libraries form a line: " + " < ".join(LIBRARIES))
-    sys.exit(1 if problems else 0)
-
-
 if __name__ == "__main__":
-    main()
+    run(__doc__, [check_includes, check_links], "{} upward use(s)", "the libraries form a line: " + " < ".join(LIBRARIES))
