@@ -1,8 +1,8 @@
 // Colours of windows from their colour presentation parameters. A parameter comes in two forms: the
 // RGB value (e.g. PP_BACKGROUNDCOLOR) and the colour index (PP_BACKGROUNDCOLORINDEX). Colours are
-// 0x00RRGGBB; a fallback is a system colour (SYSCLR_*, -50 to -10) or a colour index.
+// 0x00RRGGBB; a fallback is a system colour (SYSCLR_*, -50 to -10) or a colour index. A control's own
+// colours are the runtime's (gui_control_color.h).
 #pragma once
-#include "gui_window_def.h"
 #include "pm_types.h"
 
 // The window's colour of the parameter pair, its own or inherited from its owners; else the fallback
@@ -12,10 +12,3 @@ LONG GuiQueryPresColor(HWND window, ULONG rgbAttribute, ULONG indexAttribute, LO
 // Fills the window's rectangle through `hps` with its background colour (the dialog background
 // when it has none); switches `hps` to RGB colours. WinFillRect's result.
 BOOL GuiFillBackground(HWND window, HPS hps);
-
-// The control's own value of `attribute`, not inherited; -1 when it has none.
-LONG GuiGetControlColor(const GuiControl* control, ULONG attribute);
-
-// Sets `attribute` of the control to `color`, or removes it when `color` is -1. A background colour
-// (PP_BACKGROUNDCOLOR) is stored as the nearest colour the screen shows. The platform call's result.
-BOOL GuiSetControlColor(const GuiControl* control, ULONG attribute, LONG color);

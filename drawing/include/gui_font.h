@@ -1,13 +1,11 @@
 // Fonts by name. A font name is "<points>.<face>", optionally followed by the attribute words
 // ".Outline", ".Underscore" and ".Strikeout" ("10.Helv.Underscore"); bold and italic belong to face
-// names ("Helv Bold"). Ordinary controls keep their font as the PP_FONTNAMESIZE presentation
-// parameter; a multi-line entry ("Multi-Line Entry" type) takes its font by MLM_SETFONT. No font
-// operation reports an error.
+// names ("Helv Bold"). A control's font is the runtime's (gui_control_font.h). No font operation
+// reports an error.
 #pragma once
 #include <cstdint>
 
 #include "gui_string.h"
-#include "gui_window_def.h"
 #include "pm_font.h"
 
 // The fonts usable on the screen: outline fonts, and fonts made for the screen's font resolution.
@@ -17,12 +15,11 @@ int32_t GuiFontCount();
 // index is not below the count or the list cannot be had.
 GuiString* GuiFontName(GuiString* result, int32_t index);
 
-// The control's own font name; missing when it has none.
-GuiString* GuiGetControlFont(GuiString* result, const GuiControl* control);
-// Sets the control's font, or removes it for a missing or empty name; the platform call's result.
-BOOL GuiSetControlFont(const GuiControl* control, const GuiString* fontName);
-
 // The multi-line entry's font attributes for a font name: face (at most FACESIZE bytes), attribute
 // words as selection flags, and the point size as heights at the screen's font resolution. A point
 // size that cannot be measured in 32 bits counts as none (0). Returns `attrs`.
 FATTRS* GuiFontAttrsFromName(const char* fontName, FATTRS* attrs);
+// The name "<points>.<face>" of font attributes: the points computed back from the height at the
+// screen's vertical font resolution, rounded, so that a name set is the name read back; attribute
+// words are not part of it. Returns `result`.
+GuiString* GuiFontNameFromAttrs(GuiString* result, const FATTRS* attrs);

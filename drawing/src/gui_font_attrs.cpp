@@ -1,7 +1,9 @@
-// GuiFontAttrsFromName: a font name as the font attributes a multi-line entry takes.
+// GuiFontAttrsFromName and GuiFontNameFromAttrs: a font name as the font attributes a multi-line
+// entry takes, and back.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,6 +44,13 @@ USHORT SelectionOf(const char* name) {
   return selection;
 }
 
+// The point size of a font `pels` high at `dotsPerInch`, rounded: the inverse of PelsOf, so that a
+// name set is the name read back.
+int64_t PointsOfPels(LONG pels, LONG dotsPerInch) {
+  if (dotsPerInch <= 0) return pels;
+  return (static_cast<int64_t>(pels) * 72 + dotsPerInch / 2) / dotsPerInch;
+}
+
 }  // namespace
 
 FATTRS* GuiFontAttrsFromName(const char* fontName, FATTRS* attrs) {
@@ -60,4 +69,13 @@ FATTRS* GuiFontAttrsFromName(const char* fontName, FATTRS* attrs) {
   attrs->lAveCharWidth = static_cast<LONG>(PelsOf(points, resolution.horizontal));
   attrs->fsFontUse = FATTR_FONTUSE_OUTLINE | FATTR_FONTUSE_TRANSFORMABLE;
   return attrs;
+}
+
+GuiString* GuiFontNameFromAttrs(GuiString* result, const FATTRS* attrs) {
+  const LONG dotsPerInch = QueryScreenFontResolution().vertical;
+  // The face name fills its 32 bytes without a terminator when it is that long.
+  char name[24 + FACESIZE];
+  std::snprintf(name, sizeof name, "%lld.%.*s", static_cast<long long>(PointsOfPels(attrs->lMaxBaselineExt, dotsPerInch)),
+                static_cast<int>(FACESIZE), attrs->szFacename);
+  return GuiStrFromText(result, name);
 }

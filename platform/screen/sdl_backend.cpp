@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/code_page_utf8.h"
 #include "screen/pc_keyboard.h"
-#include "screen/sdl_codepage.h"
 #include "screen/typed_text.h"
 #include "screen/sdl_keys.h"
 #include "screen/sdl_x_class.h"
@@ -164,7 +164,7 @@ void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
     // to the window manager (the hint is X's; it must be set before the window is created).
     const Uint32 kindFlags = wanted.kind == TopLevelKind::Menu ? SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR : 0;
     SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, wanted.kind == TopLevelKind::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "");
-    native.window = SDL_CreateWindow(Cp437ToUtf8(wanted.title).c_str(), x, y, Width(r), Height(r),
+    native.window = SDL_CreateWindow(base::Cp437ToUtf8(wanted.title).c_str(), x, y, Width(r), Height(r),
                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | kindFlags);
     native.rect = r;
     native.title = wanted.title;
@@ -185,7 +185,7 @@ void SdlBackend::Place(NativeWindow& native, const TopLevelWindow& wanted) {
   }
   native.rect = r;
   if (wanted.title != native.title) {
-    SDL_SetWindowTitle(native.window, Cp437ToUtf8(wanted.title).c_str());
+    SDL_SetWindowTitle(native.window, base::Cp437ToUtf8(wanted.title).c_str());
     native.title = wanted.title;
   }
   ApplyIcon(native, wanted.icon);

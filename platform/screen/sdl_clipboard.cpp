@@ -1,14 +1,14 @@
 // The desktop's clipboard for the sdl backend: code page 437 inside, UTF-8 on the desktop.
 #include <SDL2/SDL.h>
 
+#include "base/code_page_utf8.h"
 #include "screen/sdl_backend.h"
-#include "screen/sdl_codepage.h"
 
 namespace pm::screen {
 
 void SdlBackend::SetClipboardText(const std::string& text) {
   StartVideo();
-  SDL_SetClipboardText(Cp437ToUtf8(text).c_str());
+  SDL_SetClipboardText(base::Cp437ToUtf8(text).c_str());
 }
 
 std::string SdlBackend::ClipboardText() const {
@@ -16,7 +16,7 @@ std::string SdlBackend::ClipboardText() const {
   const_cast<SdlBackend*>(this)->StartVideo();
   char* utf8 = SDL_GetClipboardText();  // never null; empty when the clipboard holds no text
   if (!utf8) return {};
-  std::string text = Utf8ToCp437(utf8);
+  std::string text = base::Utf8ToCp437(utf8);
   SDL_free(utf8);
   return text;
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "base/code_page_utf8.h"
 #include "pm_win.h"
-#include "screen/sdl_codepage.h"
 
 namespace pm::screen {
 namespace {
@@ -95,7 +95,7 @@ uint8_t CharacterOfKey(SDL_Keycode key, bool shift) {
     return static_cast<uint8_t>(at ? kShifted[at - kPlain] : key);
   }
   if (key < 0x20 || (key & SDLK_SCANCODE_MASK)) return 0;
-  return UnicodeToCp437(static_cast<char32_t>(key));
+  return base::UnicodeToCp437(static_cast<char32_t>(key));
 }
 
 }  // namespace pm::screen

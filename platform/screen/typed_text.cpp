@@ -1,14 +1,14 @@
 #include "screen/typed_text.h"
 
 #include "base/alarm_tones.h"
+#include "base/code_page_utf8.h"
 #include "screen/pc_keyboard.h"
-#include "screen/sdl_codepage.h"
 
 namespace pm::screen {
 
 std::string TypedText(std::string_view utf8, ScreenBackend& backend) {
   size_t lacking = 0;
-  std::string text = Utf8ToCp437(utf8, &lacking);
+  std::string text = base::Utf8ToCp437(utf8, &lacking);
   if (lacking)
     for (const base::AlarmTone& tone : base::AlarmTones(WA_WARNING)) backend.Beep(tone.frequency, tone.milliseconds);
   return text;

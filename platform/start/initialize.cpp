@@ -11,6 +11,7 @@
 #include "ctl/frame_state.h"
 #include "dlg/dialog_focus.h"
 #include "gpi/window_ps.h"
+#include "introspect/tree_file.h"
 #include "start/default_backend.h"
 #include "win/anchor_block.h"
 #include "win/extensions.h"
@@ -44,7 +45,7 @@ HAB WinInitialize(ULONG) {
   if (!PlatformRunning() && !start::StartOnDefaultBackend()) return 0;
   win::InstallExtensions({ctl::PredefinedClasses(), ctl::TranslateAccelerator, gpi::CreatePaintPresentationSpace,
                           gpi::DestroyPaintPresentationSpace, ctl::FrameIconImage,
-                          dlg::PassFocusFromDisabled});
+                          dlg::PassFocusFromDisabled, introspect::WriteTreeFileWhenChanged});
   return win::JoinAnchorBlock();
 }
 

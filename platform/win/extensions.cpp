@@ -43,4 +43,9 @@ void FocusWindowDisabled(HWND window) {
   if (state && state->extensions.focusWindowDisabled) state->extensions.focusWindowDisabled(window);
 }
 
+void RunIdleStep() {
+  const PlatformState* state = Current();
+  if (state && state->extensions.whenIdle) state->extensions.whenIdle();
+}
+
 }  // namespace pm::win

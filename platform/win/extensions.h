@@ -1,6 +1,7 @@
 // What the folders above the window manager plug into it: the predefined control classes, the
 // accelerator step of dispatch and a frame's icon (ctl), the presentation spaces that WinBeginPaint
-// hands out (gpi), and the dialog manager's focus rule for a disabled focus window (dlg).
+// hands out (gpi), the dialog manager's focus rule for a disabled focus window (dlg), and the step
+// WinGetMsg takes when the queue goes idle (introspect: the window tree file).
 // start/ installs them when a thread first joins a platform, so that the window manager includes
 // none of those folders. Internal to platform/.
 #pragma once
@@ -33,6 +34,8 @@ struct Extensions {
   bool (*topLevelIcon)(HWND window, screen::PointerImage& icon) = nullptr;
   // The dialog manager's answer to disabling the focus window: the focus moves on.
   void (*focusWindowDisabled)(HWND window) = nullptr;
+  // Runs each time WinGetMsg finds the queue empty, before it waits.
+  void (*whenIdle)() = nullptr;
 };
 
 // Registers the classes and keeps the hooks in the running platform, once per platform.
@@ -44,5 +47,6 @@ HPS CreatePaintPs(HWND window, const std::vector<RECTL>& clip);
 void DestroyPaintPs(HPS hps);
 bool TopLevelIcon(HWND window, screen::PointerImage& icon);
 void FocusWindowDisabled(HWND window);
+void RunIdleStep();
 
 }  // namespace pm::win

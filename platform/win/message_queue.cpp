@@ -13,7 +13,6 @@
 
 namespace pm::win {
 
-void WriteTreeFileWhenChanged();  // tree_file.cpp: the window tree for end-to-end tests
 
 bool MessageFilter::MatchesMessage(ULONG msg) const {
   if (first == 0 && last == 0) return true;
@@ -121,7 +120,7 @@ BOOL WinGetMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG ms
   while (true) {
     if (TakeMessage(filter, *pqmsg, true)) return pqmsg->msg != WM_QUIT;
     FlushTopLevels();
-    WriteTreeFileWhenChanged();
+    RunIdleStep();
     state->backend->WaitForInput(NextTimerDeadline());
     // The backend's idle work may have stopped the platform (a test ending): end the loop.
     if (Current() != state || !state->queue) {

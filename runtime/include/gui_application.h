@@ -38,7 +38,8 @@ GuiWindowDef* GuiForeignDef();
 // The nesting depth of GuiEventGuard; GuiAppInitialize sets it to 0.
 int32_t& GuiEventGuardDepth();
 
-// Joins the window system, creates the queue and installs the hook; `app` is GuiApp().
+// Joins the window system, creates the queue, installs the hook and makes GuiRuntimeError the value
+// types' error reporter; `app` is GuiApp().
 void GuiAppInitialize(GuiApplication* app);
 // Derives "<short>.msg" and "<short>.hlp" and keeps the long name. Names too long for their 256-byte
 // fields are cut (the short name before its extension); names that fit are kept whole.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gui_bounded_copy.h"
+#include "gui_error.h"
 #include "gui_string.h"
 #include "pm_dos.h"
 #include "pm_win.h"
@@ -48,6 +49,8 @@ void GuiAppInitialize(GuiApplication* app) {
   app->startFocus = WinQueryFocus(HWND_DESKTOP);
   // Never released: destroying the queue ends it.
   WinSetHook(app->anchorBlock, HMQ_CURRENT, HK_MSGFILTER, reinterpret_cast<PFN>(GuiMessageFilterHook), 0);
+  // The value types report their failures in the runtime's box from now on.
+  GuiSetErrorReporter(GuiRuntimeError);
 }
 
 void GuiAppSetNames(const char* shortName, const char* longName) {

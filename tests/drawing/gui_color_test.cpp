@@ -1,22 +1,11 @@
-// GuiQueryPresColor's order (own or inherited parameter, system colour, colour index) and a control's
-// own colour parameters.
-#include "control_reference.h"
+// GuiQueryPresColor's order: own or inherited parameter, system colour, colour index.
+#include "colour_parameter_fixture.h"
 #include "gui_color.h"
-#include "platform_test.h"
 #include "pm_gpi.h"
-#include "pm_presparam.h"
 
 namespace {
 
-class DrawingColor : public pm::harness::PlatformTest {
- protected:
-  HWND Create(HWND owner = 0) {
-    return WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", 0, 0, 0, 40, 20, owner, HWND_TOP, 1, nullptr, nullptr);
-  }
-  static void Set(HWND window, ULONG attribute, LONG value) {
-    ASSERT_TRUE(WinSetPresParam(window, attribute, sizeof value, &value));
-  }
-};
+using DrawingColor = ColourParameterTest;
 
 TEST_F(DrawingColor, AParameterOfEitherFormOrOfAnOwnerComesFirst) {
   const HWND owner = Create();
@@ -48,36 +37,6 @@ TEST_F(DrawingColor, WithoutParameterTheFallbackIsASystemColourOrAnIndex) {
   for (const auto& c : cases)
     EXPECT_EQ(GuiQueryPresColor(window, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, c.fallback), c.rgb) << c.fallback;
   EXPECT_NE(cases[1].rgb, cases[0].rgb);  // -10 is a system colour of its own
-}
-
-TEST_F(DrawingColor, AControlsOwnColourIsReadNotAnInheritedOne) {
-  const HWND owner = Create();
-  Set(owner, PP_BACKGROUNDCOLOR, 0x336699);
-  const GuiControl control = ControlReference(Create(owner), "Static Text");
-  EXPECT_EQ(GuiGetControlColor(&control, PP_BACKGROUNDCOLOR), -1);
-  EXPECT_EQ(GuiGetControlColor(&control, PP_FOREGROUNDCOLOR), -1);
-  Set(control.hwndClient, PP_FOREGROUNDCOLOR, 0x00ABCDEF);
-  EXPECT_EQ(GuiGetControlColor(&control, PP_FOREGROUNDCOLOR), 0xABCDEF);
-  EXPECT_EQ(GuiGetControlColor(&control, PP_FOREGROUNDCOLORINDEX), -1);
-}
-
-TEST_F(DrawingColor, ABackgroundIsStoredAsTheScreensNearestColour) {
-  const GuiControl control = ControlReference(Create(), "Static Text");
-  EXPECT_TRUE(GuiSetControlColor(&control, PP_BACKGROUNDCOLOR, 0x123456));
-  EXPECT_EQ(GuiGetControlColor(&control, PP_BACKGROUNDCOLOR), 0x123456);  // 24 bits: every colour
-  backend().SetColorBits(16);
-  const HPS screen = WinGetScreenPS(HWND_DESKTOP);
-  const LONG nearest = GpiQueryNearestColor(screen, 0, 0x123456);
-  WinReleasePS(screen);
-  ASSERT_NE(nearest, 0x123456);
-  EXPECT_TRUE(GuiSetControlColor(&control, PP_BACKGROUNDCOLOR, 0x123456));
-  EXPECT_EQ(GuiGetControlColor(&control, PP_BACKGROUNDCOLOR), nearest);
-  EXPECT_TRUE(GuiSetControlColor(&control, PP_FOREGROUNDCOLOR, 0x123456));
-  EXPECT_EQ(GuiGetControlColor(&control, PP_FOREGROUNDCOLOR), 0x123456);  // stored exactly
-
-  EXPECT_TRUE(GuiSetControlColor(&control, PP_BACKGROUNDCOLOR, -1));
-  EXPECT_EQ(GuiGetControlColor(&control, PP_BACKGROUNDCOLOR), -1);
-  EXPECT_EQ(GuiGetControlColor(&control, PP_FOREGROUNDCOLOR), 0x123456);
 }
 
 }  // namespace

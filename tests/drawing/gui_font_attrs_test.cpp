@@ -1,7 +1,9 @@
-// GuiFontAttrsFromName at the headless screen's font resolution of 96 dots per inch.
+// GuiFontAttrsFromName and GuiFontNameFromAttrs at the headless screen's font resolution of 96 dots
+// per inch.
 #include <cstring>
 #include <string>
 
+#include "../runtime/scoped_text.h"
 #include "gui_font.h"
 #include "platform_test.h"
 
@@ -62,6 +64,27 @@ TEST_F(DrawingFontAttrs, AFaceBeyondThirtyTwoBytesIsCutWithoutTerminator) {
   EXPECT_EQ(attrs.idRegistry, 0);  // nothing written beyond the face
   EXPECT_EQ(attrs.fsSelection, FATTR_SEL_UNDERSCORE);
   EXPECT_EQ(attrs.lMaxBaselineExt, 13);
+}
+
+// Heights that are no whole number of points (7 points are 9.33 pels, kept as 9) round back to the
+// points they were made from; attribute words are not part of the name.
+TEST_F(DrawingFontAttrs, AttributesGiveBackTheNameTheyWereMadeFrom) {
+  const struct {
+    const char* name;
+    const char* readBack;
+  } cases[] = {
+      {"7.Helv", "7.Helv"},
+      {"11.Tms Rmn", "11.Tms Rmn"},
+      {"12.Courier.Underscore", "12.Courier"},
+      {"Helv", "0.Helv"},
+      {"10.Abcdefghijklmnopqrstuvwxyz0123456789Long", "10.Abcdefghijklmnopqrstuvwxyz012345"},
+  };
+  for (const auto& c : cases) {
+    FATTRS attrs;
+    ScopedText name;
+    EXPECT_EQ(GuiFontNameFromAttrs(name.get(), GuiFontAttrsFromName(c.name, &attrs)), name.get());
+    EXPECT_EQ(name.text(), c.readBack) << c.name;
+  }
 }
 
 }  // namespace

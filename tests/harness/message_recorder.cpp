@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 namespace pm::harness {
@@ -22,13 +23,25 @@ std::string Hex(uintptr_t value) {
   return buffer;
 }
 
+// How deep the test's window procedures are in DefaultProcedure.
+int defaultProcedureDepth = 0;
+
+// The recorders alive, oldest first: the platform has one spy, which hands each message to all.
+std::vector<MessageRecorder*>& Recorders() {
+  static std::vector<MessageRecorder*> recorders;
+  return recorders;
+}
+
 std::string Format(const RecordedMessage& m) {
-  return MessageRecorder::MessageName(m.msg) + " " + KindName(m.kind) + " hwnd=" + Hex(m.hwnd) + " mp1=" + Hex(m.mp1) +
-         " mp2=" + Hex(m.mp2);
+  return MessageRecorder::MessageName(m.msg) + " " + KindName(m.kind) + (m.parent ? " parent" : "") +
+         (m.defWinProc ? " defwinproc" : "") + " hwnd=" + Hex(m.hwnd) + " mp1=" + Hex(m.mp1) + " mp2=" + Hex(m.mp2);
 }
 
 std::string Format(const ExpectedMessage& e) {
   std::string s = MessageRecorder::MessageName(e.msg) + " " + KindName(e.kind);
+  if (Has(e.flags, Parent)) s += " parent";
+  if (Has(e.flags, DefWinProc)) s += " defwinproc";
+  if (Has(e.flags, Optional)) s += " optional";
   if (e.hwnd) s += " hwnd=" + Hex(e.hwnd);
   if (e.mp1) s += " mp1=" + Hex(*e.mp1);
   if (e.mp2) s += " mp2=" + Hex(*e.mp2);
@@ -36,41 +49,105 @@ std::string Format(const ExpectedMessage& e) {
 }
 
 bool Same(const ExpectedMessage& e, const RecordedMessage& m) {
-  return e.msg == m.msg && e.kind == m.kind && (!e.hwnd || e.hwnd == m.hwnd) && (!e.mp1 || *e.mp1 == m.mp1) &&
+  return e.msg == m.msg && e.kind == m.kind && Has(e.flags, Parent) == m.parent &&
+         Has(e.flags, DefWinProc) == m.defWinProc && (!e.hwnd || e.hwnd == m.hwnd) && (!e.mp1 || *e.mp1 == m.mp1) &&
          (!e.mp2 || *e.mp2 == m.mp2);
+}
+
+bool Contains(const std::vector<HWND>& windows, HWND hwnd) {
+  return std::find(windows.begin(), windows.end(), hwnd) != windows.end();
+}
+
+// Both sequences one entry a line, the entries where they part marked.
+std::string SideBySide(const std::vector<ExpectedMessage>& expected, size_t expectedAt,
+                       const std::vector<RecordedMessage>& recorded, size_t recordedAt) {
+  std::ostringstream out;
+  out << "expected:\n";
+  for (size_t i = 0; i < expected.size(); ++i)
+    out << (i == expectedAt ? "=> " : "   ") << i << ": " << Format(expected[i]) << "\n";
+  if (expectedAt == expected.size()) out << "=> (nothing more)\n";
+  out << "recorded:\n";
+  for (size_t i = 0; i < recorded.size(); ++i)
+    out << (i == recordedAt ? "=> " : "   ") << i << ": " << Format(recorded[i]) << "\n";
+  if (recordedAt == recorded.size()) out << "=> (nothing more)\n";
+  return out.str();
 }
 
 }  // namespace
 
-MessageRecorder::MessageRecorder() { SetMessageSpy(&MessageRecorder::Spy, this); }
-MessageRecorder::~MessageRecorder() { SetMessageSpy(nullptr, nullptr); }
+MRESULT DefaultProcedure(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  ++defaultProcedureDepth;
+  const MRESULT result = WinDefWindowProc(hwnd, msg, mp1, mp2);
+  --defaultProcedureDepth;
+  return result;
+}
 
-void MessageRecorder::Spy(void* context, const SpiedMessage& message) {
-  auto* self = static_cast<MessageRecorder*>(context);
+// The spy is (re)installed by every new recorder: the platform drops it when it stops.
+MessageRecorder::MessageRecorder() {
+  Recorders().push_back(this);
+  SetMessageSpy(&MessageRecorder::Spy, nullptr);
+}
+
+MessageRecorder::~MessageRecorder() {
+  std::erase(Recorders(), this);
+  if (Recorders().empty()) SetMessageSpy(nullptr, nullptr);
+}
+
+void MessageRecorder::Spy(void*, const SpiedMessage& message) {
   if (message.returned) return;
-  if (!self->watched_.empty() &&
-      std::find(self->watched_.begin(), self->watched_.end(), message.hwnd) == self->watched_.end())
-    return;
-  if (std::find(self->ignored_.begin(), self->ignored_.end(), message.msg) != self->ignored_.end()) return;
-  self->messages_.push_back({message.hwnd, message.msg, reinterpret_cast<uintptr_t>(message.mp1),
-                             reinterpret_cast<uintptr_t>(message.mp2), message.kind, message.depth});
+  for (MessageRecorder* recorder : Recorders()) recorder->Record(message);
+}
+
+void MessageRecorder::Record(const SpiedMessage& message) {
+  const bool parent = Contains(parents_, message.hwnd);
+  if (!parent && !watched_.empty() && !Contains(watched_, message.hwnd)) return;
+  if (std::find(ignored_.begin(), ignored_.end(), message.msg) != ignored_.end()) return;
+  messages_.push_back({message.hwnd, message.msg, reinterpret_cast<uintptr_t>(message.mp1),
+                       reinterpret_cast<uintptr_t>(message.mp2), message.kind, message.depth, parent,
+                       defaultProcedureDepth > 0});
+}
+
+std::vector<RecordedMessage> MessageRecorder::Of(ULONG msg) const {
+  std::vector<RecordedMessage> found;
+  std::copy_if(messages_.begin(), messages_.end(), std::back_inserter(found),
+               [msg](const RecordedMessage& m) { return m.msg == msg; });
+  return found;
+}
+
+std::vector<USHORT> MessageRecorder::NotificationCodes(USHORT id) const {
+  std::vector<USHORT> codes;
+  for (const RecordedMessage& m : Of(WM_CONTROL))
+    if (SHORT1FROMMP(reinterpret_cast<MPARAM>(m.mp1)) == id) codes.push_back(SHORT2FROMMP(reinterpret_cast<MPARAM>(m.mp1)));
+  return codes;
+}
+
+// In order: an expected entry that does not match the next recorded message is skipped when it is
+// optional, and is the difference otherwise.
+::testing::AssertionResult MessageRecorder::Matches(const MessageSequence& sequence) const {
+  const std::vector<ExpectedMessage>& expected = sequence.messages;
+  size_t e = 0, r = 0;
+  while (e < expected.size()) {
+    if (r < messages_.size() && Same(expected[e], messages_[r])) {
+      ++e;
+      ++r;
+    } else if (Has(expected[e].flags, Optional)) {
+      ++e;
+    } else {
+      break;
+    }
+  }
+  if (e == expected.size() && r == messages_.size()) return ::testing::AssertionSuccess();
+  const std::string name = sequence.name.empty() ? "message sequence" : "message sequence \"" + sequence.name + "\"";
+  return ::testing::AssertionFailure() << name << " differs at expected entry " << e << ", recorded message " << r
+                                       << "\n" << SideBySide(expected, e, messages_, r);
 }
 
 ::testing::AssertionResult MessageRecorder::Matches(const std::vector<ExpectedMessage>& expected) const {
-  const size_t n = std::max(expected.size(), messages_.size());
-  size_t firstDifference = n;
-  for (size_t i = 0; i < n && firstDifference == n; ++i)
-    if (i >= expected.size() || i >= messages_.size() || !Same(expected[i], messages_[i])) firstDifference = i;
-  if (firstDifference == n) return ::testing::AssertionSuccess();
-  std::ostringstream out;
-  out << "message sequence differs at entry " << firstDifference << "\n";
-  for (size_t i = 0; i < n; ++i) {
-    const std::string want = i < expected.size() ? Format(expected[i]) : "(nothing)";
-    const std::string got = i < messages_.size() ? Format(messages_[i]) : "(nothing)";
-    out << (i == firstDifference ? "=> " : "   ") << i << ": expected " << want << "\n"
-        << "      got      " << got << "\n";
-  }
-  return ::testing::AssertionFailure() << out.str();
+  return Matches(MessageSequence{"", expected});
+}
+
+::testing::AssertionResult MessageRecorder::Matches(std::initializer_list<ExpectedMessage> expected) const {
+  return Matches(MessageSequence{"", expected});
 }
 
 std::string MessageRecorder::Describe() const {

@@ -8,9 +8,9 @@ libraries behind the platform.
 
 Usage: check_includes.py SOURCE_ROOT
 """
-import pathlib
 import re
-import sys
+
+from layering_check import SOURCE_SUFFIXES, includes, run
 
 # Lowest first: a folder may include only folders above it in this table.
 PLATFORM_FOLDERS = {
@@ -22,7 +22,8 @@ PLATFORM_FOLDERS = {
     "ctl": ["base", "screen", "win", "gpi"],
     "dlg": ["base", "screen", "win", "gpi", "ctl"],
     "dos": ["base", "screen", "win"],
-    "start": ["base", "screen", "win", "gpi", "ctl", "dlg", "dos"],
+    "introspect": ["base"],
+    "start": ["base", "screen", "win", "gpi", "ctl", "dlg", "dos", "introspect"],
 }
 
 # Trees that see only include/ of the platform.
@@ -30,17 +31,6 @@ PUBLIC_ONLY = ["app", "runtime", "values", "drawing", "picbutton", "examples",
                "tests/app", "tests/runtime", "tests/values"]
 
 LIBRARY_HEADER = re.compile(r"^(SDL|SDL2/|ft2build\.h|freetype/|fontconfig/|png\.h|pngconf\.h|X11/)")
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-SOURCE_SUFFIXES = {".cpp", ".h"}
-
-
-def includes(path):
-    for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
-        match = INCLUDE.match(line)
-        if match:
-            yield number, match.group(1), match.group(2)
-
-
 def platform_folder_of(name):
     first = name.split("/", 1)[0]
     return first if "/" in name and first in PLATFORM_FOLDERS else None
@@ -76,18 +66,5 @@ def check_public_only(root, problems):
                                     f"public headers, not {name}")
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    root = pathlib.Path(sys.argv[1])
-    problems = []
-    check_platform(root, problems)
-    check_public_only(root, problems)
-    for problem in problems:
-        print(problem)
-    print(f"{len(problems)} forbidden include(s)" if problems else "includes follow the folder order")
-    sys.exit(1 if problems else 0)
-
-
 if __name__ == "__main__":
-    main()
+    run(__doc__, [check_platform, check_public_only], "{} forbidden include(s)", "includes follow the folder order")

@@ -1,6 +1,7 @@
 // The image slot messages: set and query, growth of the slot list (also when it fails), stop counts,
-// and indexes outside the list.
+// and indexes outside the list; the runtime's operations on a reference to the control.
 #include "gui_alloc.h"
+#include "gui_pic_image_slots.h"
 #include "picbutton_fixture.h"
 #include "picbutton_test_ids.h"
 
@@ -82,6 +83,31 @@ TEST_F(PicButtonSlotTest, FlagsKeepTheStopCount) {
   EXPECT_EQ(Data(hwnd).imageCount, 3) << "flags of a missing slot grow nothing";
   EXPECT_EQ(SendSlot(hwnd, WM_GUIQUERYIMAGEFLAGS, 7), nullptr);
   EXPECT_EQ(SendSlot(hwnd, WM_GUIQUERYIMAGEFLAGS, -2), nullptr);
+}
+
+TEST_F(PicButtonSlotTest, TheRuntimesOperationsReachTheSlots) {
+  const HWND hwnd = Create(WS_VISIBLE);
+  const GuiControl button{"Animated Button", 1, hwnd, hwnd, owner_, nullptr, 0};
+  GuiImage image, read;
+  GuiImageLoad(&image, GUI_IMAGE_ICON, PB_IMAGE_1, 0);
+
+  EXPECT_EQ(GuiPicSetImage(&button, 1, &image), 1);
+  EXPECT_EQ(GuiPicSetImageFlags(&button, 1, PBI_STOP | PBI_BOTTOM), 1);
+  EXPECT_EQ(Data(hwnd).imageCount, 2);
+  EXPECT_EQ(Data(hwnd).stopCount, 1);
+  EXPECT_EQ(GuiPicQueryImageFlags(&button, 1), static_cast<int16_t>(PBI_STOP | PBI_BOTTOM));
+  EXPECT_EQ(GuiPicQueryImageFlags(&button, 0), static_cast<int16_t>(PBI_NEWSLOT));
+  EXPECT_EQ(GuiPicQueryImageFlags(&button, 2), 0) << "out of range";
+
+  EXPECT_EQ(GuiPicQueryImage(&read, &button, 1)->object, image.object);
+  EXPECT_EQ(image.object->referenceCount, 3) << "the test's, the slot's and the one read";
+  GuiImageDestroy(&read, GUI_DESTROY_REFERENCE);
+  for (int16_t empty : {0, 2, -1}) {
+    EXPECT_EQ(GuiPicQueryImage(&read, &button, empty)->object, nullptr) << empty;
+    GuiImageDestroy(&read, GUI_DESTROY_REFERENCE);
+  }
+  EXPECT_EQ(image.object->referenceCount, 2);
+  GuiImageDestroy(&image, GUI_DESTROY_REFERENCE);
 }
 
 }  // namespace

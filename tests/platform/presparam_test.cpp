@@ -112,16 +112,19 @@ TEST_F(PlatformPresParamTest, ChangesAreAnnouncedToTheWindowsThatInheritThem) {
   for (HWND h : {owner, inherits, ownValue, belowOwnValue, belowInherits}) recorder.Watch(h);
 
   SetLong(owner, PP_BORDERCOLOR, 0x222222);
-  EXPECT_TRUE(recorder.Matches({{WM_PRESPARAMCHANGED, Sent, owner, PP_BORDERCOLOR, 0},
-                                {WM_PRESPARAMCHANGED, Sent, inherits, PP_BORDERCOLOR, 0},
-                                {WM_PRESPARAMCHANGED, Sent, belowInherits, PP_BORDERCOLOR, 0}}));
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a parameter set on an owner, to the windows that inherit it",
+                                               {{WM_PRESPARAMCHANGED, Sent, owner, PP_BORDERCOLOR, 0},
+                                                {WM_PRESPARAMCHANGED, Sent, inherits, PP_BORDERCOLOR, 0},
+                                                {WM_PRESPARAMCHANGED, Sent, belowInherits, PP_BORDERCOLOR, 0}}}));
   recorder.Clear();
   ASSERT_TRUE(WinRemovePresParam(ownValue, PP_BORDERCOLOR));
-  EXPECT_TRUE(recorder.Matches({{WM_PRESPARAMCHANGED, Sent, ownValue, PP_BORDERCOLOR, 0},
-                                {WM_PRESPARAMCHANGED, Sent, belowOwnValue, PP_BORDERCOLOR, 0}}));
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a parameter removed, to the windows that inherit it",
+                                               {{WM_PRESPARAMCHANGED, Sent, ownValue, PP_BORDERCOLOR, 0},
+                                                {WM_PRESPARAMCHANGED, Sent, belowOwnValue, PP_BORDERCOLOR, 0}}}));
   recorder.Clear();
   EXPECT_FALSE(WinRemovePresParam(ownValue, PP_BORDERCOLOR));
-  EXPECT_TRUE(recorder.Matches({})) << "removing nothing announces nothing";
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"removing a parameter that is not there", {}}))
+      << "removing nothing announces nothing";
 }
 
 TEST_F(PlatformPresParamTest, ATemplateBlockIsStoredSilently) {
@@ -144,7 +147,7 @@ TEST_F(PlatformPresParamTest, ATemplateBlockIsStoredSilently) {
   MessageRecorder recorder;
   recorder.Watch(w);
   ASSERT_TRUE(win::SetPresParamsFromBlock(w, block.data()));
-  EXPECT_TRUE(recorder.Matches({}));
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a template's parameters stored", {}}));
   EXPECT_EQ(QueryLong(w, PP_BACKGROUNDCOLOR, 0, QPF_NOINHERIT).value, 0xCCCCCC);
   char font[32] = {};
   EXPECT_EQ(WinQueryPresParam(w, PP_FONTNAMESIZE, 0, nullptr, sizeof font, font, 0), 13u);

@@ -26,8 +26,11 @@ TEST_F(PlatformQueueTest, PostedBeforePaintBeforeTimer) {
   WinPostMsg(hwnd, WM_USER + 1, MPVOID, MPVOID);
   MessageRecorder recorder;
   EXPECT_EQ(DrainMessages(hab()), (std::vector<ULONG>{WM_USER, WM_USER + 1, WM_PAINT, WM_TIMER}));
-  EXPECT_TRUE(recorder.Matches({{WM_USER, Posted, hwnd}, {WM_USER + 1, Posted, hwnd}, {WM_PAINT, Posted, hwnd},
-                                {WM_TIMER, Posted, hwnd, 1}}))
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"posted messages, then WM_PAINT, then WM_TIMER",
+                                               {{WM_USER, Posted, hwnd},
+                                                {WM_USER + 1, Posted, hwnd},
+                                                {WM_PAINT, Posted, hwnd},
+                                                {WM_TIMER, Posted, hwnd, 1}}}))
       << recorder.Describe();
 }
 
@@ -103,14 +106,18 @@ TEST_F(PlatformQueueTest, BroadcastReachesChildrenOrAllDescendants) {
   MessageRecorder recorder;
   recorder.Ignore(WM_PAINT);
   WinBroadcastMsg(parent, WM_USER, MPVOID, MPVOID, BMSG_SEND);
-  EXPECT_TRUE(recorder.Matches({{WM_USER, Sent, child}}));
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a broadcast sent to the children", {{WM_USER, Sent, child}}}));
   recorder.Clear();
   WinBroadcastMsg(parent, WM_USER, MPVOID, MPVOID, BMSG_SEND | BMSG_DESCENDANTS);
-  EXPECT_TRUE(recorder.Matches({{WM_USER, Sent, child}, {WM_USER, Sent, grandchild}}));
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a broadcast sent to the descendants",
+                                               {{WM_USER, Sent, child},
+                                                {WM_USER, Sent, grandchild}}}));
   recorder.Clear();
   WinBroadcastMsg(parent, WM_USER, MPVOID, MPVOID, BMSG_POST | BMSG_DESCENDANTS);
   DrainMessages(hab());
-  EXPECT_TRUE(recorder.Matches({{WM_USER, Posted, child}, {WM_USER, Posted, grandchild}}));
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a broadcast posted to the descendants",
+                                               {{WM_USER, Posted, child},
+                                                {WM_USER, Posted, grandchild}}}));
 }
 
 using PlatformModalTest = WindowManagerTest;
@@ -138,7 +145,10 @@ TEST_F(PlatformModalTest, TheOwnerIsDisabledForTheRunAndEnabledOnDismissal) {
   EXPECT_TRUE(WinIsWindowEnabled(owner));
   EXPECT_FALSE(WinIsWindowVisible(dialog));
   EXPECT_TRUE(WinQueryWindowUShort(dialog, QWS_FLAGS) & FF_DLGDISMISSED);
-  EXPECT_TRUE(recorder.Matches({{WM_ENABLE, Sent, owner, 0}, {WM_USER, Posted, owner}, {WM_ENABLE, Sent, owner, 1}}))
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a modal run disables its owner and enables it again",
+                                               {{WM_ENABLE, Sent, owner, 0},
+                                                {WM_USER, Posted, owner},
+                                                {WM_ENABLE, Sent, owner, 1}}}))
       << recorder.Describe();
 
   // A dismissed dialog returns at once until its flag is cleared; then it runs again.
@@ -202,7 +212,8 @@ TEST_F(PlatformModalTest, TheMessageFilterHookSeesEveryMessageAndSwallowsWhatItA
   WinPostQueueMsg(hmq(), WM_QUIT, MPVOID, MPVOID);  // refused by the hook
   WinPostQueueMsg(hmq(), WM_QUIT, MPFROMLONG(1), MPVOID);
   EXPECT_EQ(WinProcessDlg(dialog), DID_CANCEL);
-  EXPECT_TRUE(recorder.Matches({{WM_USER + 8, Posted, owner}})) << recorder.Describe();
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"what the dialog's loop dispatches past the hook",
+                                               {{WM_USER + 8, Posted, owner}}})) << recorder.Describe();
   std::vector<std::pair<ULONG, ULONG>> posted;
   for (const auto& entry : HookLog::seen)
     if (entry.first != WM_PAINT) posted.push_back(entry);

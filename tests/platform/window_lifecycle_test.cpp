@@ -15,23 +15,25 @@ TEST_F(PlatformWindowLifecycleTest, CreatingAndDestroyingATreeSendsCreateSizeSho
   const HWND parent = Create(HWND_DESKTOP, 10, 10, 200, 100);
   const HWND first = Create(parent, 0, 0, 50, 50, WS_VISIBLE, 1);
   const HWND second = Create(parent, 60, 0, 50, 50, 0, 2);
-  EXPECT_TRUE(recorder.Matches({
-      {WM_CREATE, Sent, parent},
-      {WM_SIZE, Sent, parent, Shorts(0, 0), Shorts(200, 100)},
-      {WM_WINDOWPOSCHANGED, Sent, parent},
-      {WM_SHOW, Sent, parent, 1},
-      {WM_CREATE, Sent, first},
-      {WM_SIZE, Sent, first, Shorts(0, 0), Shorts(50, 50)},
-      {WM_WINDOWPOSCHANGED, Sent, first},
-      {WM_SHOW, Sent, first, 1},
-      {WM_CREATE, Sent, second},  // created hidden: no WM_SHOW
-      {WM_SIZE, Sent, second},
-  })) << recorder.Describe();
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"creating a parent and its children",
+                                               {{WM_CREATE, Sent, parent},
+                                                {WM_SIZE, Sent, parent, Shorts(0, 0), Shorts(200, 100)},
+                                                {WM_WINDOWPOSCHANGED, Sent, parent},
+                                                {WM_SHOW, Sent, parent, 1},
+                                                {WM_CREATE, Sent, first},
+                                                {WM_SIZE, Sent, first, Shorts(0, 0), Shorts(50, 50)},
+                                                {WM_WINDOWPOSCHANGED, Sent, first},
+                                                {WM_SHOW, Sent, first, 1},
+                                                {WM_CREATE, Sent, second},
+                                                {WM_SIZE, Sent, second}}})) << recorder.Describe();
 
   recorder.Clear();
   EXPECT_TRUE(WinDestroyWindow(parent));
   // The window first, then its children from the top of the z-order down.
-  EXPECT_TRUE(recorder.Matches({{WM_DESTROY, Sent, parent}, {WM_DESTROY, Sent, second}, {WM_DESTROY, Sent, first}}))
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"destroying a parent: itself, then its children from the top down",
+                                               {{WM_DESTROY, Sent, parent},
+                                                {WM_DESTROY, Sent, second},
+                                                {WM_DESTROY, Sent, first}}}))
       << recorder.Describe();
   for (HWND gone : {parent, first, second}) EXPECT_FALSE(WinIsWindow(hab(), gone));
 }
@@ -75,10 +77,10 @@ TEST_F(PlatformWindowLifecycleTest, AWindowThatSizesItselfInWmCreateGetsNoStaleS
   recorder.Ignore(WM_ADJUSTWINDOWPOS);
   recorder.Ignore(WM_WINDOWPOSCHANGED);
   const HWND hwnd = Create(HWND_DESKTOP, 10, 10, 68, 32, 0);
-  EXPECT_TRUE(recorder.Matches({
-      {WM_CREATE, Sent, hwnd},
-      {WM_SIZE, Sent, hwnd, Shorts(68, 32), Shorts(36, 36)},
-  })) << recorder.Describe();
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a window that sizes itself while it is created",
+                                               {{WM_CREATE, Sent, hwnd},
+                                                {WM_SIZE, Sent, hwnd, Shorts(68, 32), Shorts(36, 36)}}}))
+      << recorder.Describe();
   SWP swp{};
   WinQueryWindowPos(hwnd, &swp);
   EXPECT_EQ(swp.cx, 36);

@@ -11,6 +11,7 @@
 #include "gui_image.h"
 #include "gui_list.h"
 #include "gui_messages.h"
+#include "gui_pic_image_slots.h"
 #include "gui_pointer.h"
 #include "gui_string.h"
 #include "gui_window_ops.h"
@@ -108,6 +109,14 @@ TEST_F(ControlReferenceTest, EveryCheckedOperationReportsAnEmptyReferenceOnceAnd
       {"GuiMaximizeWindow", [&] { return GuiMaximizeWindow(&empty) == 0; }},
       {"GuiActivateWindow", [&] { return GuiActivateWindow(&empty) == 0; }},
       {"GuiCaptureMouse", [&] { return GuiCaptureMouse(&empty) == 0; }},
+      {"GuiPicSetImage", [&] { return GuiPicSetImage(&empty, 0, &image) == 0; }},
+      {"GuiPicQueryImage", [&] {
+         const bool none = GuiImageHandle(GuiPicQueryImage(&image, &empty, 0)) == 0;
+         GuiImageDestroy(&image, GUI_DESTROY_REFERENCE);
+         return none;
+       }},
+      {"GuiPicSetImageFlags", [&] { return GuiPicSetImageFlags(&empty, 0, 1) == 0; }},
+      {"GuiPicQueryImageFlags", [&] { return GuiPicQueryImageFlags(&empty, 0) == 0; }},
   };
   for (const auto& c : cases) {
     RuntimeErrorLog errors(app().anchorBlock);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gui_decimal.h"
 #include "gui_error.h"
 #include "runtime_app_test.h"
 #include "shown_box.h"
@@ -50,6 +51,15 @@ TEST_F(RuntimeErrorBoxTest, AnOverlongDetailIsCutAndTheCauseKept) {
   const std::string detail(1000, 'x');
   const ShownBox box = RunAndReadBox(driver(), "Runtime Error", "OK", [&] { GuiRuntimeError(1, 0, detail.c_str()); });
   EXPECT_EQ(box.text, "ErrCode: 00000001\nSubCode: 00000000 (" + std::string(194, 'x') + ")\nCause: Out of memory.");
+}
+
+TEST_F(RuntimeErrorBoxTest, TheValueTypesReportInTheBoxOnceTheRuntimeHasStarted) {
+  GuiDecimal five, zero, quotient;
+  GuiDecFromText(&five, "5");
+  GuiDecFromText(&zero, "0");
+  const ShownBox box = RunAndReadBox(driver(), "Runtime Error", "OK", [&] { GuiDecDiv(&quotient, &five, &zero); });
+  EXPECT_EQ(box.text, "ErrCode: 00000002\nSubCode: 00000000 \nCause: Divide by zero.");
+  for (GuiDecimal* d : {&five, &zero, &quotient}) GuiDecDestroy(d, GUI_DESTROY_DIGITS);
 }
 
 TEST(RuntimeErrorWithoutWindowSystem, WritesTheBoxToStandardErrorAndReturnsZero) {

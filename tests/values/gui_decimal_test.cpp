@@ -10,6 +10,7 @@
 
 #include "gui_alloc.h"
 #include "gui_decimal.h"
+#include "gui_error_report.h"
 #include "gui_string.h"
 
 namespace {
@@ -343,6 +344,24 @@ TEST(GuiDecArith, DivisionByZeroIsReportedAndGoesOn) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(Apply(GuiDecMod, "-5.5", "0.00"), "-5.5");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), report);
+}
+
+// The runtime installs its box as the reporter; null puts the standard-error report back.
+TEST(GuiDecArith, DivisionByZeroGoesToTheInstalledReporter) {
+  static std::vector<int32_t> reported;
+  reported.clear();
+  const GuiErrorReporter standardError = GuiSetErrorReporter([](int32_t code, uint32_t subCode, const char* detail) {
+    EXPECT_EQ(subCode, 0u);
+    EXPECT_EQ(detail, nullptr);
+    reported.push_back(code);
+    return int32_t{0};
+  });
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Apply(GuiDecMod, "5", "0"), "5");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(reported, std::vector<int32_t>{GUIERR_DIVIDE_BY_ZERO});
+  EXPECT_NE(GuiSetErrorReporter(nullptr), standardError);
+  EXPECT_EQ(GuiSetErrorReporter(nullptr), standardError);
 }
 
 TEST(GuiDecArith, OperandsMayBeTheResultOrEachOther) {

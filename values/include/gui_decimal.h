@@ -2,9 +2,9 @@
 // as the characters "0" to "9" least significant first, and the number of those digits that lie after
 // the decimal point. Every operation that yields a value builds it in the storage the caller names first
 // (storage that holds no live value, or one of the operands, whose old buffer is then released) and
-// leaves its operands unchanged. Failures go to GuiRuntimeError: "Out of memory" when a digit or text
-// buffer cannot be had, "Divide by zero" for division and remainder by zero; the operation then goes on
-// with a value that is safe to read, copy and destroy.
+// leaves its operands unchanged. Failures go to the error reporter (gui_error_report.h): "Out of memory"
+// when a digit or text buffer cannot be had, "Divide by zero" for division and remainder by zero; the
+// operation then goes on with a value that is safe to read, copy and destroy.
 #pragma once
 #include <cstdint>
 #include <iosfwd>

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "gui_alloc.h"
-#include "gui_error.h"
+#include "gui_error_report.h"
 
 namespace gui_decimal {
 
 bool ReportNoMemory() {
-  GuiRuntimeError(GUIERR_NO_MEMORY, 0, nullptr);
+  GuiReportError(GUIERR_NO_MEMORY);
   return false;
 }
 

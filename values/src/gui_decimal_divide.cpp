@@ -5,7 +5,7 @@
 #include "gui_alloc.h"
 #include "gui_decimal.h"
 #include "gui_decimal_digits.h"
-#include "gui_error.h"
+#include "gui_error_report.h"
 
 using namespace gui_decimal;
 
@@ -69,7 +69,7 @@ void Quotient(GuiDecimal* q, const GuiDecimal* a, const GuiDecimal* b) {
   const DigitView dividend = NormalizedView(a);
   const DigitView divisor = NormalizedView(b);
   if (divisor.total == 0) {
-    GuiRuntimeError(GUIERR_DIVIDE_BY_ZERO, 0, nullptr);
+    GuiReportError(GUIERR_DIVIDE_BY_ZERO);
     return;
   }
   if (dividend.total == 0) return;

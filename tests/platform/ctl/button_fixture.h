@@ -1,22 +1,20 @@
 // Fixture of the button, static and scroll-bar tests: a visible owner window, filled in pale grey
-// (0xCCCCCC), that records what its controls tell it (WM_CONTROL, WM_COMMAND, WM_HELP,
-// WM_SYSCOMMAND, WM_VSCROLL, WM_HSCROLL) and may answer; helpers to make controls, to give input
-// and to read the screen.
+// (0xCCCCCC), that may answer what its controls tell it (WM_CONTROL, WM_COMMAND, WM_HELP,
+// WM_SYSCOMMAND, WM_VSCROLL, WM_HSCROLL), which the harness's recorder keeps; helpers to make
+// controls, to give input and to read the screen.
 #pragma once
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "input_synthesis.h"
-#include "platform_test.h"
+#include "owner_window_fixture.h"
 #include "pm_controls.h"
 #include "pm_dialog.h"
-#include "pm_gpi.h"
-#include "pm_win.h"
 
 namespace pm::harness {
 
-class ControlTest : public PlatformTest {
+class ControlTest : public OwnerWindowTest {
  protected:
   struct Told {
     ULONG msg;
@@ -27,27 +25,22 @@ class ControlTest : public PlatformTest {
     bool operator==(const Told&) const = default;
   };
 
-  static constexpr LONG kOwnerX = 100;
-  static constexpr LONG kOwnerY = 100;
   static constexpr uint32_t kOwnerColour = 0xCCCCCC;
 
   void SetUp() override {
-    PlatformTest::SetUp();
+    OwnerWindowTest::SetUp();
     current_ = this;
-    ASSERT_TRUE(WinRegisterClass(hab(), "ControlOwner", &OwnerProc, 0, 0));
-    owner_ = WinCreateWindow(HWND_DESKTOP, "ControlOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, kOwnerX, kOwnerY, 400,
-                             300, 0, HWND_TOP, 99, nullptr, nullptr);
-    ASSERT_NE(owner_, 0u);
+    MakeOwner("ControlOwner", &OwnerProc, 400, 300);
   }
   void TearDown() override {
     current_ = nullptr;
-    PlatformTest::TearDown();
+    OwnerWindowTest::TearDown();
   }
 
   // Controls are stacked below their elder siblings, so z-order is creation order, as in a dialog.
   HWND Create(PCSZ windowClass, ULONG style, RECTL at, PCSZ text = "", ULONG id = 1, PVOID controlData = nullptr) {
-    return WinCreateWindow(owner_, windowClass, text, WS_VISIBLE | style, at.xLeft, at.yBottom, at.xRight - at.xLeft,
-                           at.yTop - at.yBottom, owner_, HWND_BOTTOM, id, controlData, nullptr);
+    return WinCreateWindow(owner(), windowClass, text, WS_VISIBLE | style, at.xLeft, at.yBottom, at.xRight - at.xLeft,
+                           at.yTop - at.yBottom, owner(), HWND_BOTTOM, id, controlData, nullptr);
   }
 
   // A point of `hwnd` on the screen.
@@ -90,48 +83,45 @@ class ControlTest : public PlatformTest {
   }
 
   // What the owner was told, in order, since the last Forget.
-  const std::vector<Told>& told() const { return told_; }
-  void Forget() { told_.clear(); }
+  std::vector<Told> told() const {
+    std::vector<Told> told;
+    for (const RecordedMessage& m : ownerMessages().messages())
+      if (const std::optional<Told> t = ToldOf(m.msg, m.mp1, m.mp2)) told.push_back(*t);
+    return told;
+  }
+  void Forget() { ownerMessages().Clear(); }
   // The notification codes (WM_CONTROL) or commands (scroll messages) among them.
   std::vector<USHORT> Codes(ULONG msg) const {
     std::vector<USHORT> codes;
-    for (const Told& t : told_)
+    for (const Told& t : told())
       if (t.msg == msg) codes.push_back(t.code);
     return codes;
   }
 
-  HWND owner() const { return owner_; }
   // How the owner answers what it is told; unset: 0.
   std::function<MRESULT(const Told&)> answer;
 
  private:
+  // What a message to the owner tells it; none for the messages controls do not tell.
+  static std::optional<Told> ToldOf(ULONG msg, uintptr_t raw1, uintptr_t raw2) {
+    const auto mp1 = reinterpret_cast<MPARAM>(raw1);
+    const auto mp2 = reinterpret_cast<MPARAM>(raw2);
+    if (msg == WM_CONTROL) return Told{msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), raw1, raw2};
+    if (msg == WM_COMMAND || msg == WM_HELP || msg == WM_SYSCOMMAND) return Told{msg, SHORT1FROMMP(mp1), 0, raw1, raw2};
+    if (msg == WM_VSCROLL || msg == WM_HSCROLL) return Told{msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), raw1, raw2};
+    return std::nullopt;
+  }
+
   static MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (current_) {
-      const auto raw1 = reinterpret_cast<uintptr_t>(mp1);
-      const auto raw2 = reinterpret_cast<uintptr_t>(mp2);
-      std::optional<Told> told;
-      if (msg == WM_CONTROL) told = Told{msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), raw1, raw2};
-      if (msg == WM_COMMAND || msg == WM_HELP || msg == WM_SYSCOMMAND)
-        told = Told{msg, SHORT1FROMMP(mp1), 0, raw1, raw2};
-      if (msg == WM_VSCROLL || msg == WM_HSCROLL) told = Told{msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), raw1, raw2};
-      if (told) {
-        current_->told_.push_back(*told);
-        return current_->answer ? current_->answer(*told) : nullptr;
-      }
+      const std::optional<Told> told = ToldOf(msg, reinterpret_cast<uintptr_t>(mp1), reinterpret_cast<uintptr_t>(mp2));
+      if (told) return current_->answer ? current_->answer(*told) : nullptr;
     }
-    if (msg == WM_PAINT) {
-      RECTL rect{};
-      const HPS hps = WinBeginPaint(hwnd, 0, &rect);
-      WinFillRect(hps, &rect, CLR_PALEGRAY);
-      WinEndPaint(hps);
-      return nullptr;
-    }
+    if (msg == WM_PAINT) return PaintPaleGrey(hwnd);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 
   static inline ControlTest* current_ = nullptr;
-  HWND owner_ = 0;
-  std::vector<Told> told_;
 };
 
 inline uintptr_t Packed(USHORT lo, USHORT hi) { return reinterpret_cast<uintptr_t>(MPFROM2SHORT(lo, hi)); }

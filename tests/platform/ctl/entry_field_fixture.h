@@ -1,40 +1,30 @@
-// Fixture of the edit-control tests: a visible owner window that records the WM_CONTROL
-// notifications of its controls and may answer them, and helpers to make and read controls.
+// Fixture of the edit-control tests: a visible owner window whose WM_CONTROL notifications the
+// harness's recorder keeps and which may answer them, and helpers to make and read controls.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform_test.h"
+#include "owner_window_fixture.h"
 #include "pm_controls.h"
-#include "pm_gpi.h"
-#include "pm_win.h"
 
 namespace pm::harness {
 
-class EditControlTest : public PlatformTest {
+class EditControlTest : public OwnerWindowTest {
  protected:
-  struct Notification {
-    USHORT id;
-    USHORT code;
-  };
-
   void SetUp() override {
-    PlatformTest::SetUp();
+    OwnerWindowTest::SetUp();
     current_ = this;
-    ASSERT_TRUE(WinRegisterClass(hab(), "EditOwner", &OwnerProc, 0, 0));
-    owner_ = WinCreateWindow(HWND_DESKTOP, "EditOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, kOwnerX, kOwnerY, 400,
-                             240, 0, HWND_TOP, 99, nullptr, nullptr);
-    ASSERT_NE(owner_, 0u);
+    MakeOwner("EditOwner", &OwnerProc, 400, 240);
   }
   void TearDown() override {
     current_ = nullptr;
-    PlatformTest::TearDown();
+    OwnerWindowTest::TearDown();
   }
 
   HWND Create(PCSZ windowClass, ULONG style, RECTL at, PCSZ text = "", PVOID controlData = nullptr, ULONG id = 1) {
-    return WinCreateWindow(owner_, windowClass, text, WS_VISIBLE | style, at.xLeft, at.yBottom, at.xRight - at.xLeft,
-                           at.yTop - at.yBottom, owner_, HWND_TOP, id, controlData, nullptr);
+    return WinCreateWindow(owner(), windowClass, text, WS_VISIBLE | style, at.xLeft, at.yBottom, at.xRight - at.xLeft,
+                           at.yTop - at.yBottom, owner(), HWND_TOP, id, controlData, nullptr);
   }
 
   static std::string TextOf(HWND hwnd) {
@@ -44,14 +34,8 @@ class EditControlTest : public PlatformTest {
   }
 
   // The codes the owner was told of by control `id`, in order.
-  std::vector<USHORT> Codes(USHORT id = 1) const {
-    std::vector<USHORT> codes;
-    for (const Notification& n : notifications_) {
-      if (n.id == id) codes.push_back(n.code);
-    }
-    return codes;
-  }
-  void ClearNotifications() { notifications_.clear(); }
+  std::vector<USHORT> Codes(USHORT id = 1) const { return ownerMessages().NotificationCodes(id); }
+  void ClearNotifications() { ownerMessages().Clear(); }
 
   // A point in `hwnd`'s coordinates as a screen pixel.
   uint32_t PixelIn(HWND hwnd, LONG x, LONG y) {
@@ -60,32 +44,17 @@ class EditControlTest : public PlatformTest {
     return backend().ScreenPixel(p.x, p.y);
   }
 
-  HWND owner() const { return owner_; }
   // How the owner answers a notification; unset: 0.
   std::function<MRESULT(USHORT code, HWND control)> answer;
 
-  static constexpr LONG kOwnerX = 100;
-  static constexpr LONG kOwnerY = 100;
-
  private:
   static MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CONTROL && current_) {
-      current_->notifications_.push_back({SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
-      return current_->answer ? current_->answer(SHORT2FROMMP(mp1), HWNDFROMMP(mp2)) : nullptr;
-    }
-    if (msg == WM_PAINT) {
-      RECTL rect{};
-      const HPS hps = WinBeginPaint(hwnd, 0, &rect);
-      WinFillRect(hps, &rect, CLR_PALEGRAY);
-      WinEndPaint(hps);
-      return nullptr;
-    }
+    if (msg == WM_CONTROL && current_ && current_->answer) return current_->answer(SHORT2FROMMP(mp1), HWNDFROMMP(mp2));
+    if (msg == WM_PAINT) return PaintPaleGrey(hwnd);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 
   static inline EditControlTest* current_ = nullptr;
-  HWND owner_ = 0;
-  std::vector<Notification> notifications_;
 };
 
 }  // namespace pm::harness

@@ -1,31 +1,23 @@
-// Fixture of the list box and combination box tests: a visible owner window that records its
-// controls' WM_CONTROL notifications, and helpers to fill and read lists.
+// Fixture of the list box and combination box tests: a visible owner window whose controls'
+// WM_CONTROL notifications the harness's recorder keeps, and helpers to fill and read lists.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "platform_test.h"
+#include "owner_window_fixture.h"
 #include "pm.h"
 
 namespace pm::harness {
 
-class ListControlTest : public PlatformTest {
+class ListControlTest : public OwnerWindowTest {
  protected:
   void SetUp() override {
-    PlatformTest::SetUp();
-    current_ = this;
-    ASSERT_TRUE(WinRegisterClass(hab(), "ListOwner", &OwnerProc, 0, 0));
-    owner_ = WinCreateWindow(HWND_DESKTOP, "ListOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 400, 300, 0,
-                             HWND_TOP, 99, nullptr, nullptr);
-    ASSERT_NE(owner_, 0u);
-  }
-  void TearDown() override {
-    current_ = nullptr;
-    PlatformTest::TearDown();
+    OwnerWindowTest::SetUp();
+    MakeOwner("ListOwner", &WinDefWindowProc, 400, 300);
   }
 
   HWND Create(PCSZ windowClass, ULONG style, LONG x, LONG y, LONG cx, LONG cy, ULONG id = 1) {
-    return WinCreateWindow(owner_, windowClass, "", WS_VISIBLE | style, x, y, cx, cy, owner_, HWND_TOP, id, nullptr,
+    return WinCreateWindow(owner(), windowClass, "", WS_VISIBLE | style, x, y, cx, cy, owner(), HWND_TOP, id, nullptr,
                            nullptr);
   }
 
@@ -65,13 +57,8 @@ class ListControlTest : public PlatformTest {
   }
 
   // The codes the owner was told of by control `id`, in order.
-  std::vector<USHORT> Codes(USHORT id = 1) const {
-    std::vector<USHORT> codes;
-    for (const auto& [from, code] : notifications_)
-      if (from == id) codes.push_back(code);
-    return codes;
-  }
-  void ClearNotifications() { notifications_.clear(); }
+  std::vector<USHORT> Codes(USHORT id = 1) const { return ownerMessages().NotificationCodes(id); }
+  void ClearNotifications() { ownerMessages().Clear(); }
 
   uint32_t PixelIn(HWND hwnd, LONG x, LONG y) {
     POINTL p{x, y};
@@ -79,18 +66,6 @@ class ListControlTest : public PlatformTest {
     return backend().ScreenPixel(p.x, p.y);
   }
   static uint32_t System(LONG colour) { return static_cast<uint32_t>(WinQuerySysColor(HWND_DESKTOP, colour, 0)); }
-
-  HWND owner() const { return owner_; }
-
- private:
-  static MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CONTROL && current_) current_->notifications_.emplace_back(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  }
-
-  static inline ListControlTest* current_ = nullptr;
-  HWND owner_ = 0;
-  std::vector<std::pair<USHORT, USHORT>> notifications_;
 };
 
 }  // namespace pm::harness

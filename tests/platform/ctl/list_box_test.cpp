@@ -226,8 +226,9 @@ TEST_F(PlatformCtlListBoxTest, TheScrollBarChildIsToldTheRangeAndPosition) {
   MessageRecorder recorder;
   recorder.Watch(bar);
   Send(list, LM_SETTOPINDEX, MPFROMSHORT(4));
-  EXPECT_TRUE(recorder.Matches({{SBM_SETSCROLLBAR, Sent, bar, 4, Shorts(0, 7)}, {SBM_SETTHUMBSIZE, Sent, bar,
-                                                                               Shorts(5, 12), 0}}));
+  EXPECT_TRUE(recorder.Matches(MessageSequence{"a list box scrolled sets its scroll bar",
+                                               {{SBM_SETSCROLLBAR, Sent, bar, 4, Shorts(0, 7)},
+                                                {SBM_SETTHUMBSIZE, Sent, bar, Shorts(5, 12), 0}}}));
 }
 
 TEST_F(PlatformCtlListBoxTest, KeysMoveTheSelectionAndFirstLetterFindsTheNextMatch) {

@@ -25,17 +25,17 @@ TEST_F(PlatformCtlMenuTest, AltMnemonicOpensThePullDownAndALetterChoosesTheItem)
       .PressCharacter('x', 0)
       .RunScript();
   EXPECT_FALSE(WinIsWindowVisible(file));
-  EXPECT_TRUE(recorder().Matches({
-      {WM_INITMENU, Sent, client_, Shorts(FID_MENU, 0), bar},
-      {WM_MENUSELECT, Sent, client_, Shorts(ID_FILE, FALSE), bar},
-      {WM_INITMENU, Sent, client_, Shorts(ID_FILE, 0), file},
-      {WM_MENUSELECT, Sent, client_, Shorts(ID_OPEN, FALSE), file},
-      {WM_MENUSELECT, Sent, client_, Shorts(ID_EXIT, FALSE), file},
-      {WM_MENUEND, Sent, client_, Shorts(ID_FILE, 0), file},
-      {WM_MENUSELECT, Sent, client_, Shorts(ID_EXIT, TRUE), file},
-      {WM_MENUEND, Sent, client_, Shorts(FID_MENU, 0), bar},
-      {WM_COMMAND, Sent, client_, Shorts(ID_EXIT, 0), Shorts(CMDSRC_MENU, FALSE)},
-  }));
+  EXPECT_TRUE(recorder().Matches(MessageSequence{"a pull-down opened by its mnemonic and an item chosen by letter",
+                                                 {{WM_INITMENU, Sent, client_, Shorts(FID_MENU, 0), bar},
+                                                  {WM_MENUSELECT, Sent, client_, Shorts(ID_FILE, FALSE), bar},
+                                                  {WM_INITMENU, Sent, client_, Shorts(ID_FILE, 0), file},
+                                                  {WM_MENUSELECT, Sent, client_, Shorts(ID_OPEN, FALSE), file},
+                                                  {WM_MENUSELECT, Sent, client_, Shorts(ID_EXIT, FALSE), file},
+                                                  {WM_MENUEND, Sent, client_, Shorts(ID_FILE, 0), file},
+                                                  {WM_MENUSELECT, Sent, client_, Shorts(ID_EXIT, TRUE), file},
+                                                  {WM_MENUEND, Sent, client_, Shorts(FID_MENU, 0), bar},
+                                                  {WM_COMMAND, Sent, client_, Shorts(ID_EXIT, 0),
+                                                   Shorts(CMDSRC_MENU, FALSE)}}}));
 }
 
 // Alt with a mnemonic reaches the action bar of the frame that has the focus only: a window the frame

@@ -2,11 +2,10 @@
 // SDL is asked; WinInitialize then fails with one line on standard error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "pm_win.h"
+#include "scoped_environment.h"
 #include "screen/sdl_x_display.h"
 #include "start/default_backend.h"
 #include "win/platform_instance.h"
@@ -46,21 +45,7 @@ TEST(PlatformDefaultBackend, TakesTheXDisplayItselfOnlyWhenSdlWouldShowOnIt) {
         << (c.display ? c.display : "-") << " " << (c.driver ? c.driver : "-");
 }
 
-// Sets or unsets an environment variable for the life of the object.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using harness::ScopedEnvironment;
 
 // WinInitialize in this environment, which must refuse it and leave no platform: what it wrote to
 // standard error.

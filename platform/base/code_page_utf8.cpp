@@ -1,10 +1,10 @@
-#include "screen/sdl_codepage.h"
+#include "base/code_page_utf8.h"
 
 #include <array>
 
 #include "base/code_page.h"
 
-namespace pm::screen {
+namespace pm::base {
 namespace {
 
 // The character each byte shows, from the code page's table; a typed character is found by a
@@ -12,7 +12,7 @@ namespace {
 struct ShownCharacters {
   std::array<char32_t, 256> of{};
   ShownCharacters() {
-    for (int byte = 0; byte < 256; ++byte) of[byte] = base::Cp437ToUnicode(static_cast<unsigned char>(byte));
+    for (int byte = 0; byte < 256; ++byte) of[byte] = Cp437ToUnicode(static_cast<unsigned char>(byte));
   }
 };
 
@@ -73,9 +73,9 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   for (const char c : cp437) {
     const auto byte = static_cast<unsigned char>(c);
     // Control bytes in a title are shown as what they are, not as the code page's graphics.
-    EncodeUtf8(byte < 0x20 ? char32_t{byte} : base::Cp437ToUnicode(byte), out);
+    EncodeUtf8(byte < 0x20 ? char32_t{byte} : Cp437ToUnicode(byte), out);
   }
   return out;
 }
 
-}  // namespace pm::screen
+}  // namespace pm::base

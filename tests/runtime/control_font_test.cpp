@@ -3,16 +3,17 @@
 #include <cstring>
 #include <string>
 
-#include "../runtime/scoped_text.h"
 #include "control_reference.h"
-#include "gui_font.h"
+#include "gui_control_font.h"
 #include "platform_test.h"
 #include "pm_controls.h"
+#include "pm_font.h"
 #include "pm_presparam.h"
+#include "scoped_text.h"
 
 namespace {
 
-class DrawingControlFont : public pm::harness::PlatformTest {
+class ControlFontTest : public pm::harness::PlatformTest {
  protected:
   HWND Create(PCSZ windowClass, HWND owner = 0) {
     return WinCreateWindow(HWND_DESKTOP, windowClass, "", 0, 0, 0, 120, 60, owner, HWND_TOP, 1, nullptr, nullptr);
@@ -33,7 +34,7 @@ class DrawingControlFont : public pm::harness::PlatformTest {
   }
 };
 
-TEST_F(DrawingControlFont, AnOrdinaryControlKeepsItsFontAsPresentationParameter) {
+TEST_F(ControlFontTest, AnOrdinaryControlKeepsItsFontAsPresentationParameter) {
   const GuiControl control = ControlReference(Create(WC_STATIC), "Static Text");
   EXPECT_EQ(FontOf(control), std::nullopt);
   EXPECT_TRUE(SetFont(control, "10.Helv Bold.Underscore"));
@@ -50,21 +51,21 @@ TEST_F(DrawingControlFont, AnOrdinaryControlKeepsItsFontAsPresentationParameter)
   }
 }
 
-TEST_F(DrawingControlFont, AFontInheritedFromTheOwnerIsNotTheControlsOwn) {
+TEST_F(ControlFontTest, AFontInheritedFromTheOwnerIsNotTheControlsOwn) {
   const HWND owner = Create(WC_STATIC);
   ASSERT_TRUE(WinSetPresParam(owner, PP_FONTNAMESIZE, 7, "9.Helv"));
   const GuiControl control = ControlReference(Create(WC_STATIC, owner), "Static Text");
   EXPECT_EQ(FontOf(control), std::nullopt);
 }
 
-TEST_F(DrawingControlFont, AnOverlongParameterIsReadUpToOneHundredBytes) {
+TEST_F(ControlFontTest, AnOverlongParameterIsReadUpToOneHundredBytes) {
   const GuiControl control = ControlReference(Create(WC_STATIC), "Static Text");
   const std::string name = "10." + std::string(150, 'F');
   ASSERT_TRUE(WinSetPresParam(control.hwndClient, PP_FONTNAMESIZE, static_cast<ULONG>(name.size() + 1), name.c_str()));
   EXPECT_EQ(FontOf(control), name.substr(0, 100));
 }
 
-TEST_F(DrawingControlFont, AMultiLineEntryTakesItsFontByMessage) {
+TEST_F(ControlFontTest, AMultiLineEntryTakesItsFontByMessage) {
   const GuiControl control = ControlReference(Create(WC_MLE), "Multi-Line Entry");
   EXPECT_TRUE(SetFont(control, "12.Courier.Underscore"));
   const FATTRS attrs = QueryFont(control.hwndClient);
@@ -82,7 +83,7 @@ TEST_F(DrawingControlFont, AMultiLineEntryTakesItsFontByMessage) {
   EXPECT_EQ(WinQueryPresParam(control.hwndClient, PP_FONTNAMESIZE, 0, &found, sizeof value, value, QPF_NOINHERIT), 0u);
 }
 
-TEST_F(DrawingControlFont, AMissingOrEmptyNameResetsTheMultiLineEntrysFont) {
+TEST_F(ControlFontTest, AMissingOrEmptyNameResetsTheMultiLineEntrysFont) {
   const GuiControl control = ControlReference(Create(WC_MLE), "Multi-Line Entry");
   for (const char* none : {"", static_cast<const char*>(nullptr)}) {
     ASSERT_TRUE(SetFont(control, "12.Courier"));
@@ -91,7 +92,7 @@ TEST_F(DrawingControlFont, AMissingOrEmptyNameResetsTheMultiLineEntrysFont) {
   }
 }
 
-TEST_F(DrawingControlFont, AMultiLineEntryFaceOfThirtyTwoBytesIsReadWithinThem) {
+TEST_F(ControlFontTest, AMultiLineEntryFaceOfThirtyTwoBytesIsReadWithinThem) {
   const GuiControl control = ControlReference(Create(WC_MLE), "Multi-Line Entry");
   const std::string face(40, 'X');
   ASSERT_TRUE(SetFont(control, ("12." + face).c_str()));

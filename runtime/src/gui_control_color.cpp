@@ -1,5 +1,5 @@
 // GuiGetControlColor and GuiSetControlColor: a control's own colour presentation parameters.
-#include "gui_color.h"
+#include "gui_control_color.h"
 #include "pm_gpi.h"
 #include "pm_presparam.h"
 #include "pm_win.h"

@@ -1,42 +1,35 @@
 // GuiGetControlFont and GuiSetControlFont: the PP_FONTNAMESIZE presentation parameter of an ordinary
 // control, the font attributes of a multi-line entry.
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
+#include "gui_control_font.h"
 
-#include "control_type.h"
+#include <cstring>
+#include <string_view>
+
 #include "gui_font.h"
 #include "pm_controls.h"
 #include "pm_presparam.h"
 #include "pm_win.h"
-#include "screen_font_resolution.h"
 
 namespace {
 
 // The font presentation parameter is read into this many bytes at most.
 constexpr ULONG kFontParameterSize = 100;
 
+// Read within the type name's bytes, which need no terminator.
+bool IsMultiLineEntry(const GuiControl* control) {
+  const std::string_view typeName(control->typeName, strnlen(control->typeName, sizeof control->typeName));
+  return typeName == "Multi-Line Entry";
+}
+
 bool IsEmpty(const GuiString* name) {
   const char* text = name ? GuiStrText(name) : nullptr;
   return !text || !*text;
 }
 
-// The point size of a font `pels` high at `dotsPerInch`, rounded: the inverse of the height that
-// GuiFontAttrsFromName gives, so that a name set is the name read back.
-int64_t PointsOfPels(LONG pels, LONG dotsPerInch) {
-  if (dotsPerInch <= 0) return pels;
-  return (static_cast<int64_t>(pels) * 72 + dotsPerInch / 2) / dotsPerInch;
-}
-
 GuiString* MultiLineEntryFont(GuiString* result, HWND mle) {
   FATTRS attrs{};
   if (!LONGFROMMR(WinSendMsg(mle, MLM_QUERYFONT, MPFROMP(&attrs), 0))) return GuiStrInit(result);
-  const LONG dotsPerInch = QueryScreenFontResolution().vertical;
-  // The face name fills its 32 bytes without a terminator when it is that long.
-  char name[24 + FACESIZE];
-  std::snprintf(name, sizeof name, "%lld.%.*s", static_cast<long long>(PointsOfPels(attrs.lMaxBaselineExt, dotsPerInch)),
-                static_cast<int>(FACESIZE), attrs.szFacename);
-  return GuiStrFromText(result, name);
+  return GuiFontNameFromAttrs(result, &attrs);
 }
 
 GuiString* FontParameter(GuiString* result, HWND window) {

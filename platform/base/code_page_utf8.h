@@ -1,11 +1,12 @@
-// Code page 437 <-> UTF-8 at the desktop's edge: window titles go out as UTF-8, typed text comes in
-// as UTF-8 and becomes code page 437 bytes.
+// Code page 437 <-> UTF-8 where text leaves or enters the platform: window titles and the clipboard go
+// out as UTF-8, typed text comes in as UTF-8 and becomes code page 437 bytes; the window tree file of
+// the end-to-end tests is UTF-8 too.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace pm::screen {
+namespace pm::base {
 
 // The code page 437 byte that shows `character`, 0 when the code page has none.
 unsigned char UnicodeToCp437(char32_t character);
@@ -16,4 +17,4 @@ std::string Utf8ToCp437(std::string_view utf8, size_t* lacking = nullptr);
 
 std::string Cp437ToUtf8(std::string_view cp437);
 
-}  // namespace pm::screen
+}  // namespace pm::base

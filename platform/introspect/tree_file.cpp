@@ -1,30 +1,38 @@
 // Introspection for end-to-end tests: when PM_TREE_FILE names a file, the window tree is written
 // there as JSON each time the queue goes idle and the tree differs from what was last written. The
-// file is replaced by a rename, so a reader never sees half of it. Nothing happens when it is unset.
+// file is replaced by a rename, so a reader never sees half of it; the new file is created
+// exclusively, so that a link or a file planted under its name is never written through. Nothing
+// happens when the variable is unset.
 //
 // {"focus":H,"windows":[{"hwnd":H,"class":"...","id":N,"text":"...","style":N,
 //   "rect":[xLeft,yBottom,xRight,yTop],"screen":[...],"visible":B,"enabled":B,"focus":B,
 //   "items":["...",...],"selected":[N,...],   -- list boxes only: item texts in order, selected indexes
 //   "children":[...]}]}   -- the desktop's children, topmost first; rect in the parent, screen on the screen.
+#include "introspect/tree_file.h"
+
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "base/code_page_utf8.h"
 #include "pm_controls.h"
 #include "pm_win.h"
-#include "screen/sdl_codepage.h"
-#include "win/platform_state.h"
 
-namespace pm::win {
+namespace pm::introspect {
 namespace {
+
+// How many names "<file>.tmp<pid>-<n>" are tried before a write is given up (until the next idle).
+constexpr int kTemporaryAttempts = 8;
 
 void AppendString(std::string& out, const std::string& cp437) {
   out += '"';
-  for (const char c : screen::Cp437ToUtf8(cp437)) {
+  for (const char c : base::Cp437ToUtf8(cp437)) {
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
@@ -128,13 +136,33 @@ void AppendChildren(std::string& out, HWND parent, HWND focus) {
   out += ']';
 }
 
+// A new file of this process beside `path`, open for writing; -1 when none can be made.
+int CreateTemporary(const std::string& path, std::string& temporary) {
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    temporary = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool WriteAll(int fd, const std::string& content) {
+  for (size_t done = 0; done < content.size();) {
+    const ssize_t written = write(fd, content.data() + done, content.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
 bool WriteReplacing(const std::string& path, const std::string& content) {
-  const std::string temporary = path + ".tmp" + std::to_string(getpid());
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  std::string temporary;
+  const int fd = CreateTemporary(path, temporary);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, content);
+  if (close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
     return false;
   }
   return true;
@@ -144,7 +172,7 @@ bool WriteReplacing(const std::string& path, const std::string& content) {
 
 void WriteTreeFileWhenChanged() {
   const char* path = std::getenv("PM_TREE_FILE");
-  if (!path || !*path || !Current()) return;
+  if (!path || !*path) return;
   static std::string lastWritten;
   const HWND focus = WinQueryFocus(HWND_DESKTOP);
   std::string tree = "{\"focus\":" + std::to_string(focus) + ",\"windows\":";
@@ -154,4 +182,4 @@ void WriteTreeFileWhenChanged() {
   if (WriteReplacing(path, tree)) lastWritten = std::move(tree);
 }
 
-}  // namespace pm::win
+}  // namespace pm::introspect
