@@ -1,6 +1,6 @@
 #include "ctl/frame_controls.h"
 
-#include "ctl/menu_build.h"
+#include "ctl/menu_state.h"
 #include "pm_frame.h"
 #include "pm_menu.h"
 #include "pm_pointer.h"

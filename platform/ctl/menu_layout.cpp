@@ -1,13 +1,15 @@
-#include "ctl/menu_layout.h"
-
+// The geometry of a menu: the rectangle of each item in window coordinates for an action bar or
+// title-button row (left to right) and for a pull-down (top to bottom), and a pull-down's size.
 #include <algorithm>
 
+#include "ctl/menu_state.h"
 #include "pm_font.h"
 #include "pm_gpi.h"
 
 namespace pm::ctl {
 namespace {
 
+constexpr LONG kPullDownBorder = 2;
 constexpr LONG kBarPadding = 6;      // left and right of an action-bar item's text
 constexpr LONG kAcceleratorGap = 16;  // between a pull-down label and its accelerator text
 constexpr LONG kRightPadding = 12;

@@ -1,6 +1,6 @@
-#include "ctl/menu_paint.h"
-
-#include "ctl/menu_layout.h"
+// Drawing a menu: action bar, title buttons (system menu, minimize, maximize) and pull-downs, with
+// the highlighted item, halftoned disabled items and check marks.
+#include "ctl/menu_state.h"
 #include "pm_font.h"
 #include "pm_frame.h"
 #include "pm_gpi.h"

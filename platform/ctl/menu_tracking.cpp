@@ -1,11 +1,8 @@
 #include "ctl/menu_tracking.h"
 
-#include "win/top_levels.h"
-
 #include <optional>
 #include <vector>
 
-#include "ctl/menu_layout.h"
 #include "win/modal_loop.h"
 #include "win/platform_state.h"
 #include "win/top_levels.h"

@@ -1,5 +1,5 @@
 // WinLoadMenu: a menu resource becomes a frame's action bar with its pull-downs.
-#include "ctl/menu_build.h"
+#include "ctl/menu_state.h"
 #include "dlg/resource_menu_template.h"
 #include "dlg/resource_table.h"
 #include "pm_frame.h"
