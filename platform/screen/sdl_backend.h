@@ -124,5 +124,8 @@ class SdlBackend : public ScreenBackend {
 // in `error`. An X display (DISPLAY set, SDL_VIDEODRIVER none or "x11") is reached and measured with
 // Xlib, and SDL's video waits for the first need; another driver is started by SDL at once.
 std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error);
+// The sdl screen on the X display `display` (measured with ProbeXDisplay), its video started at the
+// first need.
+std::unique_ptr<ScreenBackend> CreateBackendOnXDisplay(const SDL_Rect& display);
 
 }  // namespace pm::screen

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The installation: `cmake --install` into a fresh scratch prefix puts exactly the program, the
-launcher, the manual page and the two desktop entries where they belong; both entries pass
+"""The installation: `cmake --install` into a fresh scratch prefix puts exactly the program, its screen
+module, the launcher, the manual page and the two desktop entries where they belong; both entries pass
 desktop-file-validate and start the installed launcher (the log-in one in start-up mode); the manual
 page renders without warnings; the launcher creates the user's data directory and starts the program
 (that it runs there is seen by install_startup_window_test.py), and copies the log-in entry into the
@@ -16,8 +16,8 @@ import stat
 import subprocess
 import sys
 
-from installed_tree import (AUTOSTART_ENTRY, LAUNCHER, MANUAL_PAGE, MENU_ENTRY, PROGRAM, desktop_entry,
-                            exec_arguments, prefix)
+from installed_tree import (AUTOSTART_ENTRY, LAUNCHER, MANUAL_PAGE, MENU_ENTRY, PROGRAM, SCREEN_MODULE,
+                            desktop_entry, exec_arguments, prefix)
 from x_display import desktop_program_environment
 
 failures = []
@@ -39,7 +39,7 @@ def installed_files(root):
 
 
 def check_layout(root):
-    expected = sorted([PROGRAM, LAUNCHER, MANUAL_PAGE, MENU_ENTRY, AUTOSTART_ENTRY])
+    expected = sorted([PROGRAM, SCREEN_MODULE, LAUNCHER, MANUAL_PAGE, MENU_ENTRY, AUTOSTART_ENTRY])
     check(installed_files(root) == expected, f"installed {installed_files(root)}, expected {expected}")
     for program in (PROGRAM, LAUNCHER):
         mode = os.stat(os.path.join(root, program)).st_mode
