@@ -8,6 +8,7 @@
 
 #include "ctl/accel_translate.h"
 #include "ctl/control_classes.h"
+#include "gpi/font_metrics_cache.h"
 #include "gpi/window_ps.h"
 #include "start/default_backend.h"
 #include "win/anchor_block.h"
@@ -27,6 +28,8 @@ bool StartOnDefaultBackend() {
     return false;
   }
   ownBackend = std::move(backend);
+  // A program on the desktop keeps its dialog font's measures between runs (tests choose their own).
+  gpi::UseFontMetricsCacheFile(gpi::UserFontMetricsCacheFile());
   PlatformStart(*ownBackend);
   return true;
 }
