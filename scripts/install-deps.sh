@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need (compilers and CMake, the test
 # and benchmark libraries, SDL, FreeType, fontconfig, libpng, fonts, Xvfb, xdotool and the jwm window
-# manager for the end-to-end tests, remind and hyperfine for the start-up benchmark), when any is missing.
+# manager for the end-to-end tests, remind, hyperfine and time for the start-up benchmark), when any is
+# missing.
 # Runs apt-get as root or through sudo; otherwise prints the one command to run and fails.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xdotool libx11-dev libxrandr-dev libxtst-dev python3 jwm
   desktop-file-utils groff-base
-  remind hyperfine
+  remind hyperfine time
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
