@@ -42,7 +42,7 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
 template <typename M, typename Visit>
 void EachMeasure(M& m, Visit&& visit) {
   visit(m.emHeight), visit(m.ascender), visit(m.descender), visit(m.internalLeading), visit(m.externalLeading),
-      visit(m.averageCharWidth), visit(m.maxCharIncrement), visit(m.xHeight), visit(m.lowerCaseAscent),
+      visit(m.averageCharWidth), visit(m.maxCharIncrement), visit(m.emIncrement), visit(m.xHeight), visit(m.lowerCaseAscent),
       visit(m.lowerCaseDescent), visit(m.underscoreSize), visit(m.underscorePosition), visit(m.strikeoutSize),
       visit(m.strikeoutPosition), visit(m.fixedPitch), visit(m.bold), visit(m.italic);
 }

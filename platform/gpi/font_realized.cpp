@@ -86,6 +86,7 @@ void Font::Measure() {
   LONG letters = 0;
   for (unsigned char c = 'A'; c <= 'Z'; ++c) letters += Advance(c) + Advance(static_cast<unsigned char>(c + 32));
   m.averageCharWidth = (letters + 26) / 52;
+  m.emIncrement = Advance('M');
   m.xHeight = GlyphOf('x').top;
   m.lowerCaseAscent = GlyphOf('d').top;
   m.lowerCaseDescent = GlyphOf('p').rows - GlyphOf('p').top;

@@ -27,6 +27,7 @@ struct FontMeasures {
   LONG externalLeading = 0;   // extra line gap the face recommends
   LONG averageCharWidth = 0;  // mean advance of the 52 letters A-Z, a-z
   LONG maxCharIncrement = 0;
+  LONG emIncrement = 0;       // the advance of "M"
   LONG xHeight = 0;
   LONG lowerCaseAscent = 0;
   LONG lowerCaseDescent = 0;

@@ -24,6 +24,7 @@ bool SameMeasures(const FontMeasures& a, const FontMeasures& b) {
   return a.emHeight == b.emHeight && a.ascender == b.ascender && a.descender == b.descender &&
          a.internalLeading == b.internalLeading && a.externalLeading == b.externalLeading &&
          a.averageCharWidth == b.averageCharWidth && a.maxCharIncrement == b.maxCharIncrement &&
+         a.emIncrement == b.emIncrement &&
          a.xHeight == b.xHeight && a.lowerCaseAscent == b.lowerCaseAscent && a.lowerCaseDescent == b.lowerCaseDescent &&
          a.underscoreSize == b.underscoreSize && a.underscorePosition == b.underscorePosition &&
          a.strikeoutSize == b.strikeoutSize && a.strikeoutPosition == b.strikeoutPosition &&
