@@ -20,9 +20,10 @@ std::string ProgramFolder() {
 
 std::vector<std::string> SdlModuleFolders() {
   std::vector<std::string> folders;
+  const std::string installed = KESTROVA_SDL_MODULE_FROM_BIN;  // relative to bin/, or absolute
   if (const std::string program = ProgramFolder(); !program.empty()) {
     folders.push_back(program);
-    folders.push_back(program + "/" KESTROVA_SDL_MODULE_FROM_BIN);
+    folders.push_back(installed.front() == '/' ? installed : program + "/" + installed);
   }
   folders.push_back(KESTROVA_SDL_MODULE_BUILD_DIR);
   return folders;
