@@ -39,8 +39,6 @@ class DeferredSdlScreen : public ScreenBackend {
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() const override;
 
-  bool loaded() const { return screen_ != nullptr; }
-
  private:
   static constexpr LONG kFontResolution = 96;  // the sdl screen's
 
