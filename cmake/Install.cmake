@@ -1,4 +1,5 @@
-# What `cmake --install build --prefix P` puts under P: the program (bin/), its launcher
+# What `cmake --install build --prefix P` puts under P: the program (bin/), its screen module
+# (lib/kestrova2/, where the program looks for it relative to its own folder), its launcher
 # kestrova2-session (bin/), the manual page (share/man/man1/), the icon (share/icons/hicolor/), the
 # software-centre data (share/metainfo/), the copyright and change log (share/doc/kestrova2/), the
 # applications-menu entry (share/applications/) and the log-in entry (etc/xdg/autostart/, /etc/xdg/
@@ -6,6 +7,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS kestrova2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kestrova2-sdl-screen LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kestrova2)
 install(FILES ${KESTROVA_COMPRESSED_DIR}/kestrova2.1.gz ${KESTROVA_COMPRESSED_DIR}/kestrova2-session.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${KESTROVA_COMPRESSED_DIR}/changelog.gz

@@ -28,22 +28,42 @@ void CloseEventFile();
 inline constexpr std::size_t EVENT_RECORDS_PER_READ = 1024;
 std::size_t ReadEventBlock(std::FILE* stream, const unsigned char** records);
 
-// The whole records of a file stream from its position to the end, mapped into memory read-only:
-// decoded where the page cache holds them, with no copy. Not mapped (mapped() false) for a stream
-// without a file behind it or when the system refuses; the stream is then read in blocks. (A file cut
-// shorter by another program during the read would end this one; saves never do that: they rename a
-// new file over the old one, whose pages stay as mapped.)
+// The whole records of a file stream from its position to the end, mapped into memory read-only one
+// window at a time: decoded where the page cache holds them, with no copy, and each window unmapped
+// before the next is mapped, so that a file of any size costs at most one window of memory. Not
+// mapped for a stream without a file behind it; when the system refuses a window, the stream is left
+// at that window's first record and the rest is read in blocks. (A file cut shorter by another program during the read would end
+// this one; saves never do that: they rename a new file over the old one, whose pages stay as mapped.)
+inline constexpr std::size_t EVENT_MAP_WINDOW_BYTES = std::size_t{1} << 20;
+
 class MappedEventRecords {
  public:
-  explicit MappedEventRecords(std::FILE* stream);
+  // `windowBytes`: the most one window maps (at least a page and a record).
+  explicit MappedEventRecords(std::FILE* stream, std::size_t windowBytes = EVENT_MAP_WINDOW_BYTES);
   ~MappedEventRecords();
   MappedEventRecords(const MappedEventRecords&) = delete;
   MappedEventRecords& operator=(const MappedEventRecords&) = delete;
-  bool mapped() const { return base_ != nullptr; }
+  // The records of the current window and how many there are (none when nothing is mapped).
   const unsigned char* records() const { return records_; }
   std::size_t count() const { return count_; }
+  // Unmaps the current window and maps the next; false (nothing mapped) after the last one or when
+  // the next cannot be mapped.
+  bool NextWindow();
+  // True when nothing is left for the stream to read: every record was mapped, or the stream could
+  // not be placed after the last one mapped.
+  bool finished() const { return !streamReadsOn_; }
 
  private:
+  bool MapWindow();
+  void Unmap();
+
+  std::FILE* stream_;
+  bool streamReadsOn_ = true;
+  int fd_ = -1;
+  std::size_t pageSize_ = 0;
+  std::size_t recordsPerWindow_ = 0;
+  std::size_t nextOffset_ = 0;       // file offset of the first record not yet mapped
+  std::size_t recordsLeft_ = 0;      // whole records from there to the end
   void* base_ = nullptr;
   std::size_t length_ = 0;
   const unsigned char* records_ = nullptr;
@@ -52,16 +72,20 @@ class MappedEventRecords {
 
 // Hands each whole record of `stream`, from its current position, to `onRecord` in file order (the
 // record is in workRecord at that moment). The end of the file, a short tail or a read error ends it.
-// A file is mapped; another stream is read in blocks, which gives the same records as reading one at
-// a time with far fewer calls.
+// A file is mapped window by window; another stream (or what the system refuses to map) is read in blocks, which gives the same records
+// as reading one at a time with far fewer calls. Either way the memory used stays the same for any
+// size of file.
 template <typename OnRecord>
 void ReadEventsFromStream(std::FILE* stream, OnRecord&& onRecord) {
-  if (const MappedEventRecords file(stream); file.mapped()) {
-    for (std::size_t i = 0; i < file.count(); ++i) {
-      DecodeEventRecord(file.records() + i * EVENT_RECORD_SIZE, &workRecord);
-      onRecord(static_cast<const EventRecord&>(workRecord));
-    }
-    return;
+  {
+    MappedEventRecords file(stream);
+    do {
+      for (std::size_t i = 0; i < file.count(); ++i) {
+        DecodeEventRecord(file.records() + i * EVENT_RECORD_SIZE, &workRecord);
+        onRecord(static_cast<const EventRecord&>(workRecord));
+      }
+    } while (file.NextWindow());
+    if (file.finished()) return;
   }
   std::size_t count = 0;
   do {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "event_file.h"
@@ -65,20 +66,56 @@ std::size_t ReadEventBlock(std::FILE* stream, const unsigned char** records) {
   return std::fread(block, EVENT_RECORD_SIZE, EVENT_RECORDS_PER_READ, stream);
 }
 
-MappedEventRecords::MappedEventRecords(std::FILE* stream) {
+MappedEventRecords::MappedEventRecords(std::FILE* stream, std::size_t windowBytes) : stream_(stream) {
   const int fd = fileno(stream);
   struct stat info {};
   const off_t position = fd < 0 ? -1 : ftello(stream);
   if (position < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= position) return;
-  length_ = static_cast<std::size_t>(info.st_size);
-  // Populated at once: one call maps every page instead of a fault for each run of them.
-  void* base = mmap(nullptr, length_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-  if (base == MAP_FAILED) return;
-  base_ = base;
-  records_ = static_cast<const unsigned char*>(base) + position;
-  count_ = (length_ - static_cast<std::size_t>(position)) / EVENT_RECORD_SIZE;
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pageSize <= 0) return;
+  streamReadsOn_ = false;
+  fd_ = fd;
+  pageSize_ = static_cast<std::size_t>(pageSize);
+  // A window starts up to a page before its first record (mappings begin on a page).
+  recordsPerWindow_ = windowBytes > pageSize_ + EVENT_RECORD_SIZE ? (windowBytes - pageSize_) / EVENT_RECORD_SIZE : 1;
+  nextOffset_ = static_cast<std::size_t>(position);
+  recordsLeft_ = (static_cast<std::size_t>(info.st_size) - nextOffset_) / EVENT_RECORD_SIZE;
+  MapWindow();
 }
 
-MappedEventRecords::~MappedEventRecords() {
+MappedEventRecords::~MappedEventRecords() { Unmap(); }
+
+bool MappedEventRecords::NextWindow() {
+  Unmap();
+  return MapWindow();
+}
+
+bool MappedEventRecords::MapWindow() {
+  if (fd_ < 0 || recordsLeft_ == 0) return false;
+  const std::size_t count = std::min(recordsLeft_, recordsPerWindow_);
+  const std::size_t start = nextOffset_ - nextOffset_ % pageSize_;
+  const std::size_t skip = nextOffset_ - start;
+  // Populated at once: one call maps every page of the window instead of a fault for each run of them.
+  void* base = mmap(nullptr, skip + count * EVENT_RECORD_SIZE, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_,
+                    static_cast<off_t>(start));
+  if (base == MAP_FAILED) {
+    // The stream reads on from here; once it has been positioned it may not be mapped again.
+    streamReadsOn_ = fseeko(stream_, static_cast<off_t>(nextOffset_), SEEK_SET) == 0;
+    fd_ = -1;
+    return false;
+  }
+  base_ = base;
+  length_ = skip + count * EVENT_RECORD_SIZE;
+  records_ = static_cast<const unsigned char*>(base) + skip;
+  count_ = count;
+  nextOffset_ += count * EVENT_RECORD_SIZE;
+  recordsLeft_ -= count;
+  return true;
+}
+
+void MappedEventRecords::Unmap() {
   if (base_ != nullptr) munmap(base_, length_);
+  base_ = nullptr;
+  records_ = nullptr;
+  count_ = 0;
 }

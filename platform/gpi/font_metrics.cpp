@@ -39,7 +39,7 @@ FONTMETRICS MetricsOf(Font& font, std::string_view faceName, LONG resolution, LO
   fm.lExternalLeading = m.externalLeading;
   fm.lAveCharWidth = m.averageCharWidth;
   fm.lMaxCharInc = m.maxCharIncrement;
-  fm.lEmInc = font.Advance('M');
+  fm.lEmInc = m.emIncrement;
   fm.lMaxBaselineExt = m.maxBaselineExtent();
   fm.usWeightClass = m.bold ? kWeightBold : kWeightNormal;
   fm.usWidthClass = kWidthNormal;

@@ -23,28 +23,44 @@ std::unique_ptr<Font> Font::Create(const FontKey& requested) {
   key.emHeight64 = std::clamp(key.emHeight64, kMinEm64, kMaxEm64);
   const InstalledFace* installed = FindInstalledFace(key.family, key.style);
   if (!installed) return nullptr;
-  FT_Face face = OpenFace(*installed);
-  if (!face || !FT_IS_SCALABLE(face)) return nullptr;
-  FT_Size size = nullptr;
-  if (FT_New_Size(face, &size) != 0) return nullptr;
-  if (FT_Activate_Size(size) != 0 || FT_Set_Char_Size(face, 0, key.emHeight64, 72, 72) != 0) {
-    FT_Done_Size(size);
-    return nullptr;
-  }
-  std::unique_ptr<Font> font(new Font(key, *installed, face, size));
+  std::unique_ptr<Font> font(new Font(key, *installed));
+  if (!font->Open()) return nullptr;
   font->Measure();
   return font;
 }
 
-Font::Font(const FontKey& key, const InstalledFace& installed, FT_Face face, FT_Size size)
-    : key_(key), installed_(&installed), face_(face), size_(size) {
+std::unique_ptr<Font> Font::Measured(const FontKey& key, const InstalledFace& installed, const FontMeasures& measures) {
+  std::unique_ptr<Font> font(new Font(key, installed));
+  font->measures_ = measures;
+  return font;
+}
+
+Font::Font(const FontKey& key, const InstalledFace& installed) : key_(key), installed_(installed) {
   synthesis_.embolden = key.style.bold && !installed.bold;
   synthesis_.slant = key.style.italic && !installed.italic;
 }
 
+bool Font::Open() {
+  if (size_) return true;
+  if (openFailed_) return false;
+  openFailed_ = true;
+  FT_Face face = OpenFace(installed_);
+  if (!face || !FT_IS_SCALABLE(face)) return false;
+  FT_Size size = nullptr;
+  if (FT_New_Size(face, &size) != 0) return false;
+  if (FT_Activate_Size(size) != 0 || FT_Set_Char_Size(face, 0, key_.emHeight64, 72, 72) != 0) {
+    FT_Done_Size(size);
+    return false;
+  }
+  face_ = face;
+  size_ = size;
+  openFailed_ = false;
+  return true;
+}
+
 const Glyph& Font::GlyphOf(unsigned char c) {
   auto& slot = glyphs_[c];
-  if (!slot) slot = std::make_unique<Glyph>(RenderGlyph(face_, size_, base::Cp437ToUnicode(c), synthesis_));
+  if (!slot) slot = std::make_unique<Glyph>(Open() ? RenderGlyph(face_, size_, base::Cp437ToUnicode(c), synthesis_) : Glyph{});
   return *slot;
 }
 
@@ -70,6 +86,7 @@ void Font::Measure() {
   LONG letters = 0;
   for (unsigned char c = 'A'; c <= 'Z'; ++c) letters += Advance(c) + Advance(static_cast<unsigned char>(c + 32));
   m.averageCharWidth = (letters + 26) / 52;
+  m.emIncrement = Advance('M');
   m.xHeight = GlyphOf('x').top;
   m.lowerCaseAscent = GlyphOf('d').top;
   m.lowerCaseDescent = GlyphOf('p').rows - GlyphOf('p').top;

@@ -27,6 +27,7 @@ struct FontMeasures {
   LONG externalLeading = 0;   // extra line gap the face recommends
   LONG averageCharWidth = 0;  // mean advance of the 52 letters A-Z, a-z
   LONG maxCharIncrement = 0;
+  LONG emIncrement = 0;       // the advance of "M"
   LONG xHeight = 0;
   LONG lowerCaseAscent = 0;
   LONG lowerCaseDescent = 0;
@@ -44,9 +45,14 @@ class Font {
  public:
   // nullptr when no face is installed for the key's family or FreeType cannot size it.
   static std::unique_ptr<Font> Create(const FontKey& key);
+  // The font of `installed` at `key` whose measures are known already (kept from an earlier run):
+  // its face file is opened only when a glyph is first asked for. A file that then cannot be opened
+  // gives empty glyphs.
+  static std::unique_ptr<Font> Measured(const FontKey& key, const InstalledFace& installed,
+                                        const FontMeasures& measures);
 
   const FontKey& key() const { return key_; }
-  const InstalledFace& installed() const { return *installed_; }
+  const InstalledFace& installed() const { return installed_; }
   const FontMeasures& measures() const { return measures_; }
 
   const Glyph& GlyphOf(unsigned char c);
@@ -54,13 +60,15 @@ class Font {
   LONG TextWidth(std::string_view text);
 
  private:
-  Font(const FontKey& key, const InstalledFace& installed, FT_Face face, FT_Size size);
+  Font(const FontKey& key, const InstalledFace& installed);
+  bool Open();  // the face file at the key's size, once; false when FreeType cannot size it
   void Measure();
 
   FontKey key_;
-  const InstalledFace* installed_;
-  FT_Face face_;
-  FT_Size size_;  // owned by the face; released with the library
+  InstalledFace installed_;
+  FT_Face face_ = nullptr;
+  FT_Size size_ = nullptr;  // owned by the face; released with the library
+  bool openFailed_ = false;
   GlyphSynthesis synthesis_;
   FontMeasures measures_;
   std::array<std::unique_ptr<Glyph>, 256> glyphs_;

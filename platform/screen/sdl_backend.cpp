@@ -9,6 +9,7 @@
 
 #include "base/code_page_utf8.h"
 #include "screen/pc_keyboard.h"
+#include "screen/presented_copy.h"
 #include "screen/typed_text.h"
 #include "screen/sdl_keys.h"
 #include "screen/sdl_x_class.h"
@@ -18,10 +19,6 @@
 
 namespace pm::screen {
 namespace {
-
-LONG Width(const RECTL& r) { return r.xRight - r.xLeft; }
-LONG Height(const RECTL& r) { return r.yTop - r.yBottom; }
-bool Showable(const TopLevelWindow& w) { return Width(w.screenRect) > 0 && Height(w.screenRect) > 0; }
 
 uint8_t Modifiers(Uint16 sdl) {
   uint8_t modifiers = 0;
@@ -38,26 +35,6 @@ std::optional<MouseButton> ButtonOf(Uint8 sdl) {
     case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
     default: return std::nullopt;
   }
-}
-
-// Copies `area` of `source` to `target` (same size or not: what does not fit is left out).
-void CopyArea(const Surface& source, const RECTL& area, Surface& target) {
-  const LONG right = std::min({area.xRight, source.width(), target.width()});
-  const LONG top = std::min({area.yTop, source.height(), target.height()});
-  for (LONG y = std::max<LONG>(area.yBottom, 0); y < top; ++y) {
-    const LONG left = std::max<LONG>(area.xLeft, 0);
-    if (left < right) std::copy(source.Row(y) + left, source.Row(y) + right, target.Row(y) + left);
-  }
-}
-
-// Takes the `dirty` area of `surface` into the copy of what was presented, at the surface's size.
-void KeepPresented(Surface& presented, const Surface& surface, const RECTL& dirty) {
-  if (presented.width() != surface.width() || presented.height() != surface.height()) {
-    Surface resized(surface.width(), surface.height());
-    CopyArea(presented, {0, 0, surface.width(), surface.height()}, resized);
-    presented = std::move(resized);
-  }
-  CopyArea(surface, dirty, presented);
 }
 
 void DestroyNative(SDL_Window* window) {
@@ -518,16 +495,29 @@ void SdlBackend::HandleText(const char* utf8) {
 
 // ---- Choosing the backend --------------------------------------------------------------------------
 
-std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
+namespace {
+
+void SetSdlHints() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");         // Ctrl+C in a terminal ends the program as usual
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the click that activates a window reaches it
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");         // capture is ours: SDL_CaptureMouse while a button is held
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // a desktop program does not stop the screen saver
+}
+
+}  // namespace
+
+std::unique_ptr<ScreenBackend> CreateBackendOnXDisplay(const XDisplayProbe& display) {
+  SetSdlHints();
+  return std::make_unique<SdlBackend>(display.area, display.dotsPerInch, false);
+}
+
+std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error) {
   if (ShowsOnXDisplay(std::getenv("DISPLAY"), std::getenv("SDL_VIDEODRIVER"))) {
     const std::optional<XDisplayProbe> display = ProbeXDisplay(nullptr, error);
     if (!display) return nullptr;
-    return std::make_unique<SdlBackend>(display->area, display->dotsPerInch, false);
+    return CreateBackendOnXDisplay(*display);
   }
+  SetSdlHints();
   if (!StartSdlVideo(error)) return nullptr;
   SDL_Rect display{0, 0, 1024, 768};
   if (SDL_GetDisplayBounds(0, &display) != 0) display = SDL_Rect{0, 0, 1024, 768};

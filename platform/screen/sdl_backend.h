@@ -25,6 +25,7 @@
 #include "screen/real_clock.h"
 #include "screen/screen_backend.h"
 #include "screen/sdl_sound.h"
+#include "screen/sdl_x_display.h"
 
 namespace pm::screen {
 
@@ -133,5 +134,8 @@ class SdlBackend : public ScreenBackend {
 // in `error`. An X display (DISPLAY set, SDL_VIDEODRIVER none or "x11") is reached and measured with
 // Xlib, and SDL's video waits for the first need; another driver is started by SDL at once.
 std::unique_ptr<ScreenBackend> CreateDefaultBackend(std::string& error);
+// The sdl screen on the X display `display` (measured with ProbeXDisplay: its area and font
+// resolution), its video started at the first need.
+std::unique_ptr<ScreenBackend> CreateBackendOnXDisplay(const XDisplayProbe& display);
 
 }  // namespace pm::screen

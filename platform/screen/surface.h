@@ -3,11 +3,35 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "pm_types.h"
 
 namespace pm::screen {
+
+// Storage that comes zeroed from the allocator (calloc), so that a large surface costs no pass over
+// its pixels, nor their pages, until something is drawn: a window that is never painted (a start-up
+// that ends at once) never touches its surface. Elements made without a value are left as they came.
+template <typename T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <typename U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(size_t n) {
+    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) > 0) ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
 
 class Surface {
  public:
@@ -17,7 +41,14 @@ class Surface {
   void Resize(LONG width, LONG height, uint32_t fill = 0) {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (fill == 0) {
+      Pixels zeroed;
+      zeroed.resize(count);  // fresh from calloc: zero without a write
+      pixels_ = std::move(zeroed);
+    } else {
+      pixels_.assign(count, fill);
+    }
   }
 
   LONG width() const { return width_; }
@@ -37,7 +68,8 @@ class Surface {
   }
   LONG width_ = 0;
   LONG height_ = 0;
-  std::vector<uint32_t> pixels_;
+  using Pixels = std::vector<uint32_t, ZeroedAllocator<uint32_t>>;
+  Pixels pixels_;
 };
 
 }  // namespace pm::screen

@@ -10,6 +10,7 @@
 #include "ctl/control_classes.h"
 #include "ctl/frame_state.h"
 #include "dlg/dialog_focus.h"
+#include "gpi/font_metrics_cache.h"
 #include "gpi/window_ps.h"
 #include "introspect/tree_file.h"
 #include "start/default_backend.h"
@@ -30,6 +31,8 @@ bool StartOnDefaultBackend() {
     return false;
   }
   ownBackend = std::move(backend);
+  // A program on the desktop keeps its dialog font's measures between runs (tests choose their own).
+  gpi::UseFontMetricsCacheFile(gpi::UserFontMetricsCacheFile());
   PlatformStart(*ownBackend);
   return true;
 }

@@ -55,8 +55,9 @@ TEST_F(EventFileTest, OnlyWholeRecordsAreRead) {
   }
 }
 
-// A data file is mapped, a stream without a file (here one over memory) is read in blocks: from the
-// same position, over more than two blocks and a short tail, both give the same records.
+// A data file is mapped window by window, a stream without a file (here one over memory) is read in
+// blocks: from the same position, over more than two blocks and a short tail, all give the same
+// records, and small windows that cut records across pages too, each holding no more than its size.
 TEST_F(EventFileTest, AMappedFileAndABlockReadStreamGiveTheSameRecords) {
   std::vector<unsigned char> bytes;
   for (int i = 0; i < 2500; ++i) {
@@ -83,6 +84,26 @@ TEST_F(EventFileTest, AMappedFileAndABlockReadStreamGiveTheSameRecords) {
     EXPECT_TRUE(readFrom(std::fopen(DATA_FILE_NAME, "rb"), position) == expected) << "mapped, from " << position;
     EXPECT_TRUE(readFrom(fmemopen(bytes.data(), bytes.size(), "rb"), position) == expected)
         << "in blocks, from " << position;
+    for (const std::size_t windowBytes : {std::size_t{3 * 4096 + 50}, std::size_t{20 * 4096}}) {
+      std::FILE* stream = std::fopen(DATA_FILE_NAME, "rb");
+      ASSERT_EQ(std::fseek(stream, position, SEEK_SET), 0);
+      std::vector<std::vector<unsigned char>> records;
+      MappedEventRecords file(stream, windowBytes);
+      std::size_t windows = 0;
+      do {
+        EXPECT_LE(file.count() * 92, windowBytes) << "window " << windows;
+        for (std::size_t i = 0; i < file.count(); ++i) {
+          EventRecord record{};
+          DecodeEventRecord(file.records() + i * 92, &record);
+          records.push_back(Encoded(record));
+        }
+        ++windows;
+      } while (file.NextWindow());
+      EXPECT_TRUE(file.finished());
+      EXPECT_GT(windows, bytes.size() / windowBytes) << windowBytes;
+      EXPECT_TRUE(records == expected) << "windows of " << windowBytes << " bytes, from " << position;
+      std::fclose(stream);
+    }
   }
 }
 

@@ -180,8 +180,10 @@ class XDisplay:
 def desktop_program_environment(**variables):
     """The environment for a program of ours on the display. In a sanitizer build the desktop's libraries
     (the session bus, display libraries SDL loads) keep allocations past exit that the leak checker
-    cannot attribute; our own code's leaks are the headless tests' to find."""
+    cannot attribute; our own code's leaks are the headless tests' to find. The programs keep their
+    caches (the dialog font's measures) in a folder of the tests', not in the user's."""
     env = dict(os.environ, **variables)
+    env.setdefault("XDG_CACHE_HOME", os.path.join(tempfile.gettempdir(), f"kestrova2-e2e-cache-{os.getuid()}"))
     env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     return env
 

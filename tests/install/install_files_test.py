@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The installation: `cmake --install` into a fresh scratch prefix puts exactly the program, the
-launcher, the manual page, the icons, the software-centre data, the copyright and change log and the
+"""The installation: `cmake --install` into a fresh scratch prefix puts exactly the program, its
+screen module, the launcher, the manual page, the icons, the software-centre data, the copyright and change log and the
 two desktop entries where they belong; both entries pass desktop-file-validate, name the icon and the
 program's X class, and start the installed launcher (the log-in one in start-up mode); each icon is a
 PNG of its size; the metainfo passes `appstreamcli validate --no-net` and names the menu entry; the
@@ -22,7 +22,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 from installed_tree import (AUTOSTART_ENTRY, CHANGELOG, COPYRIGHT, ICON_NAME, ICON_SIZES, ICONS, LAUNCHER,
-                            MANUAL_PAGE, MENU_ENTRY, METAINFO, PROGRAM, SESSION_MANUAL_PAGE, WM_CLASS, desktop_entry,
+                            MANUAL_PAGE, MENU_ENTRY, METAINFO, PROGRAM, SCREEN_MODULE, SESSION_MANUAL_PAGE, WM_CLASS, desktop_entry,
                             exec_arguments, installed_files, prefix)
 from x_display import desktop_program_environment
 
@@ -40,7 +40,7 @@ def run(command, **options):
 
 
 def check_layout(root):
-    expected = sorted([PROGRAM, LAUNCHER, MANUAL_PAGE, SESSION_MANUAL_PAGE, MENU_ENTRY, AUTOSTART_ENTRY, METAINFO, COPYRIGHT, CHANGELOG,
+    expected = sorted([PROGRAM, SCREEN_MODULE, LAUNCHER, MANUAL_PAGE, SESSION_MANUAL_PAGE, MENU_ENTRY, AUTOSTART_ENTRY, METAINFO, COPYRIGHT, CHANGELOG,
                        *ICONS])
     check(installed_files(root) == expected, f"installed {installed_files(root)}, expected {expected}")
     for program in (PROGRAM, LAUNCHER):

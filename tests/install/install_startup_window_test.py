@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The installed log-in entry on a real X server: its Exec line, run as a desktop session would run
 it, with a scratch XDG_DATA_HOME whose kestrova2 directory holds a data file with one event due today
-and one that is not. The main window must appear on the X screen listing just the due event, stay
+and one that is not. The main window must appear on the X screen listing just the due event, drawn
+by the installed screen module (not the build's), stay
 (start-up mode ends by itself only when nothing is due), and a click on its animated button must end
 the program with exit code 0.
 
@@ -14,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from installed_tree import AUTOSTART_ENTRY, desktop_entry, exec_arguments, prefix
+from installed_tree import AUTOSTART_ENTRY, SCREEN_MODULE, desktop_entry, exec_arguments, prefix
 from kestrova2_e2e import event_record
 from window_tree import top_level_windows
 from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, exit_status, stop, wait_for
@@ -72,7 +73,14 @@ def x_window_shown(pid):
     return found.returncode == 0 and found.stdout.strip()
 
 
-def run_test(command, data_home, due_line, work):
+def loaded_screen_modules(pid):
+    """The paths of the screen modules mapped into the process."""
+    with open(f"/proc/{pid}/maps") as f:
+        return {line.split(None, 5)[5].strip() for line in f
+                if len(line.split(None, 5)) == 6 and line.rstrip().endswith(os.path.basename(SCREEN_MODULE))}
+
+
+def run_test(command, data_home, due_line, work, installed_module):
     program = InstalledProgram(command, data_home, work)
     try:
         # Start-up mode ends by itself when nothing is due: the data file was not found where it is.
@@ -82,6 +90,10 @@ def run_test(command, data_home, due_line, work):
         if not button:
             raise Failure(f"the program ended ({program.process.returncode}) before its main window showed")
         wait_for("a visible X window of the program", lambda: x_window_shown(program.process.pid))
+        modules = loaded_screen_modules(program.process.pid)
+        if modules != {installed_module}:
+            raise Failure(f"the program shows its window with the screen modules {sorted(modules)}, "
+                          f"not the installed {installed_module}")
         due_list = program.control(MAIN_DUE_LIST)
         items = [item.rstrip(" ") for item in due_list["items"]] if due_list else None
         if items != [due_line]:
@@ -104,18 +116,21 @@ def run_test(command, data_home, due_line, work):
         stop(program.process)
 
 
-def run_login_entry(entry, wrapper=()):
-    """Runs the log-in entry's command, behind `wrapper` when given, on its own X server."""
+def run_login_entry(entry, installed_module, wrapper=()):
+    """Runs the log-in entry's command, behind `wrapper` when given, on its own X server; the program
+    must draw with the screen module at `installed_module` (a path as the program sees it)."""
     command = [*wrapper, *exec_arguments(desktop_entry(entry)["Exec"])]
     with tempfile.TemporaryDirectory() as work:
         data_home = os.path.join(work, "data home $HOME 'x'")
         due_line = write_events(os.path.join(data_home, "kestrova2"))
         with XDisplay(work):
-            run_test(command, data_home, due_line, work)
+            run_test(command, data_home, due_line, work, installed_module)
 
 
 def main(scratch):
-    return exit_status(lambda: run_login_entry(os.path.join(prefix(scratch), AUTOSTART_ENTRY)))
+    installed = prefix(scratch)
+    return exit_status(lambda: run_login_entry(os.path.join(installed, AUTOSTART_ENTRY),
+                                               os.path.realpath(os.path.join(installed, SCREEN_MODULE))))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ import os
 PREFIX_NAME = "prefix with 'quotes' \"and\" $HOME `x` 100%"
 LAUNCHER = "bin/kestrova2-session"
 PROGRAM = "bin/kestrova2"
+SCREEN_MODULE = "lib/kestrova2/kestrova2-sdl-screen.so"  # loaded by the program when it first shows a window
 MANUAL_PAGE = "share/man/man1/kestrova2.1.gz"
 SESSION_MANUAL_PAGE = "share/man/man1/kestrova2-session.1.gz"  # a link to the program's
 MENU_ENTRY = "share/applications/kestrova2.desktop"

@@ -18,7 +18,7 @@ import sys
 
 from install_startup_window_test import run_login_entry
 from installed_tree import (AUTOSTART_ENTRY, CHANGELOG, COPYRIGHT, ICONS, LAUNCHER, MANUAL_PAGE, MENU_ENTRY,
-                            METAINFO, PROGRAM, SESSION_MANUAL_PAGE, installed_files)
+                            METAINFO, PROGRAM, SCREEN_MODULE, SESSION_MANUAL_PAGE, installed_files)
 from x_display import Failure, Skip, exit_status
 
 # Libraries the program links, by the package that dpkg-shlibdeps must find for each, and the fonts.
@@ -55,7 +55,7 @@ def check_package(package, root):
     unpacked = run(["dpkg", "-x", package, root])
     if unpacked.returncode != 0:
         raise Failure(f"dpkg -x: {unpacked.stderr}")
-    under_usr = [PROGRAM, LAUNCHER, MANUAL_PAGE, SESSION_MANUAL_PAGE, MENU_ENTRY, METAINFO, COPYRIGHT, CHANGELOG, *ICONS]
+    under_usr = [PROGRAM, SCREEN_MODULE, LAUNCHER, MANUAL_PAGE, SESSION_MANUAL_PAGE, MENU_ENTRY, METAINFO, COPYRIGHT, CHANGELOG, *ICONS]
     expected = sorted([AUTOSTART_ENTRY, *(os.path.join("usr", path) for path in under_usr)])
     if installed_files(root) != expected:
         failures.append(f"the package holds {installed_files(root)}, expected {expected}")
@@ -89,7 +89,7 @@ def main(build_dir, scratch):
     def test():
         package = build_package(build_dir, os.path.join(scratch, "out"))
         check_package(package, root)
-        run_login_entry(os.path.join(root, AUTOSTART_ENTRY), namespace_wrapper(root))
+        run_login_entry(os.path.join(root, AUTOSTART_ENTRY), "/usr/" + SCREEN_MODULE, namespace_wrapper(root))
     return exit_status(test)
 
 
