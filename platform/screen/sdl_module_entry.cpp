@@ -3,7 +3,7 @@
 #include "screen/sdl_module.h"
 
 extern "C" __attribute__((visibility("default"))) pm::screen::ScreenBackend* KestrovaOpenSdlScreen(
-    const XDisplayProbe* xDisplay, std::string* error) {
+    const pm::screen::XDisplayProbe* xDisplay, std::string* error) {
   return (xDisplay ? pm::screen::CreateBackendOnXDisplay(*xDisplay) : pm::screen::CreateDefaultBackend(*error))
       .release();
 }
