@@ -113,7 +113,7 @@ def main(program, runs):
         reminders = write_files(work, events_not_due(datetime.date.today(), EVENT_COUNT))
         # One program after another on a server with no other client: without -noreset each exit
         # would reset Xvfb, and the next start would wait for that, which no desktop makes it do.
-        with XDisplay(work, no_reset=True):
+        with XDisplay(work):
             env = desktop_program_environment()
             check_commands(program, reminders, work, env)
             kestrova, remind = time_both(program, reminders, work, env, runs)

@@ -137,7 +137,7 @@ bool SdlBackend::Unshown(HWND window) const {
 
 SdlBackend::~SdlBackend() {
   for (auto& [hwnd, native] : windows_) DestroyNative(native.window);
-  if (waker_) SDL_DestroyWindow(waker_);
+  if (waker_) DestroyNative(waker_);
   if (cursor_) SDL_FreeCursor(cursor_);
   tone_.Close();
   SDL_Quit();  // also lets go of what SDL holds of the desktop's session services

@@ -23,6 +23,20 @@ USHORT ModifierFlags(uint8_t modifiers) {
   return flags;
 }
 
+// The window that takes the activation when the desktop focuses `topLevel`: the window itself, or,
+// while a dialog or message box has disabled it, the topmost enabled window it owns (the desktop
+// falls back to the owner when another of its windows closes, a window manager acts on a click late:
+// the modal window keeps the activation, as it does when the user clicks its owner). 0 for none.
+HWND WindowToActivate(HWND topLevel) {
+  if (WinIsWindowEnabled(topLevel)) return topLevel;
+  for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP); w; w = WinQueryWindow(w, QW_NEXT)) {
+    if (w == topLevel || !WinIsWindowVisible(w) || !WinIsWindowEnabled(w) || !CanBeActive(w)) continue;
+    for (HWND owner = WinQueryWindow(w, QW_OWNER); owner; owner = WinQueryWindow(owner, QW_OWNER))
+      if (owner == topLevel) return w;
+  }
+  return 0;
+}
+
 void QueueInput(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   QMSG qmsg{hwnd, msg, mp1, mp2, 0, {}, kInputMessageTag};
   StampMessage(qmsg);
@@ -140,7 +154,7 @@ bool TranslateNextInput() {
       if (!e.window) {
         WinSetFocus(HWND_DESKTOP, 0);
       } else if (const HWND window = Resolve(e.window); window && CanBeActive(window)) {
-        WinSetActiveWindow(HWND_DESKTOP, window);
+        if (const HWND active = WindowToActivate(window)) WinSetActiveWindow(HWND_DESKTOP, active);
       }
       break;
     case InputEvent::Kind::Wheel:

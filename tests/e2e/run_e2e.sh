@@ -44,7 +44,8 @@ if ! command -v Xvfb >/dev/null; then
   exit 77
 fi
 
-screen=(-screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp)
+# -noreset: the server stays up between clients, as x_display.py explains.
+screen=(-screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset)
 if [[ -n "${E2E_DISPLAY:-}" ]]; then  # a display number given to the tests of this machine
   DISPLAY=":$E2E_DISPLAY" xdotool getdisplaygeometry >/dev/null 2>&1 && fail "display :$E2E_DISPLAY is already in use"
   Xvfb ":$E2E_DISPLAY" "${screen[@]}" >"$work/xvfb.log" 2>&1 &

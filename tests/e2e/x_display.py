@@ -61,14 +61,15 @@ def stop(process):
 
 
 class XDisplay:
-    """Sets DISPLAY for this process and its children while it is open. With `no_reset` the server
-    stays as it is when its last client leaves, as a desktop's server with its other clients does;
-    otherwise Xvfb resets then, and the next client's connection waits until the reset is done."""
+    """Sets DISPLAY for this process and its children while it is open. The server runs with
+    -noreset, as a desktop's server does with its other clients: without it Xvfb resets whenever its
+    last client leaves (the check that it accepts clients, a program's probe of the display), and a
+    client that connects while the server resets fails to open the display (under load that befell
+    the program under test, or jwm)."""
 
-    def __init__(self, work, window_manager=False, no_reset=False):
+    def __init__(self, work, window_manager=False):
         self.work = work
         self.window_manager = window_manager
-        self.no_reset = no_reset
         self.xvfb = None
         self.manager = None
         self.read_end = None
@@ -125,9 +126,7 @@ class XDisplay:
             self._start_window_manager()
 
     def _start_xvfb(self):
-        screen = ["-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"]
-        if self.no_reset:
-            screen.append("-noreset")
+        screen = ["-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"]
         log = open(self.log, "w")
         fixed = os.environ.get("E2E_DISPLAY")
         if fixed:
