@@ -63,6 +63,7 @@ void DestroyNative(SDL_Window* window) {
 }
 
 bool StartSdlVideo(std::string& error) {
+  InstallXErrorHandler();  // harmless without the x11 driver: nothing calls Xlib then
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
@@ -77,7 +78,7 @@ bool StartSdlVideo(std::string& error) {
   // and its worker threads wake at each present. Other drivers may have no such images: SDL chooses.
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    InstallXErrorHandlers();
+    InstallXIOErrorHandler();
   }
   return true;
 }

@@ -31,11 +31,12 @@ int HandleLostConnection(Display* display) {
 
 }  // namespace
 
-void InstallXErrorHandlers() {
+void InstallXErrorHandler() {
   const XErrorHandler replaced = XSetErrorHandler(HandleXError);
   if (replaced != HandleXError) previousHandler = replaced;  // installed again: keep the first one's
-  XSetIOErrorHandler(HandleLostConnection);
 }
+
+void InstallXIOErrorHandler() { XSetIOErrorHandler(HandleLostConnection); }
 
 void ExpectXErrorsAbout(SDL_Window* window) {
   SDL_SysWMinfo info;

@@ -14,9 +14,12 @@
 
 namespace pm::screen {
 
-// Installs both handlers for the process, once; the error handler it replaces gets the errors it
-// passes on.
-void InstallXErrorHandlers();
+// Installs the error handler for the process; the handler it replaces gets the errors it passes on.
+// Called before SDL's video starts: SDL wraps the handler it finds and puts it back when its video
+// ends, before it closes its connections, whose last errors are then read by ours.
+void InstallXErrorHandler();
+// Installs the lost-connection handler, after SDL's video has started (which installs its own).
+void InstallXIOErrorHandler();
 // Call just before destroying `window`: errors about its X window are expected from then on. (Xlib
 // counts a connection's ids up through its own range, so an id destroyed once names no later window.)
 void ExpectXErrorsAbout(SDL_Window* window);
