@@ -168,12 +168,10 @@ class XDisplay:
 
 
 def desktop_program_environment(**variables):
-    """The environment for a program of ours on the display. In a sanitizer build the desktop's libraries
-    (the session bus, display libraries SDL loads) keep allocations past exit that the leak checker
-    cannot attribute; our own code's leaks are the headless tests' to find."""
-    env = dict(os.environ, **variables)
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-    return env
+    """The environment for a program of ours on the display. In a sanitizer build the leak check stays
+    on: `make test` suppresses the leaks inside the desktop's libraries (tests/lsan-system-libraries.supp),
+    so a program of ours that ends normally must end with 0."""
+    return dict(os.environ, **variables)
 
 
 def exit_status(test, failures=(Failure,)):
