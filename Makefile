@@ -39,11 +39,14 @@ test: deps
 test-fast: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Leaks inside system libraries (not ours) are suppressed: tests/lsan-system-libraries.supp.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-system-libraries.supp \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 test-asan: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The long forms of the fault proofs (KESTROVA_SOAK=1): a day of the animated main window and a
 # thousand openings of Configure, saves killed at some 2,000 more points; in the normal build and
@@ -52,8 +55,7 @@ soak: deps $(BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target fault_tests
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target fault_tests
 	KESTROVA_SOAK=1 ./$(BUILD)/tests/faults/fault_tests
-	KESTROVA_SOAK=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./$(ASAN_BUILD)/tests/faults/fault_tests
+	KESTROVA_SOAK=1 $(SANITIZER_ENV) ./$(ASAN_BUILD)/tests/faults/fault_tests
 
 # The program, its launcher, manual page and desktop entries under PREFIX (DESTDIR stages them);
 # docs/install.md says what goes where.

@@ -243,7 +243,7 @@ def main(program, runs):
     with tempfile.TemporaryDirectory() as work:
         # One program after another on a server with no other client: without -noreset each exit
         # would reset Xvfb, and the next start would wait for that, which no desktop makes it do.
-        with XDisplay(work, no_reset=True):
+        with XDisplay(work):
             env = desktop_program_environment(SDL_AUDIODRIVER="dummy")
             startup = {count: measure_startup(program, os.path.join(work, f"startup-{count}"), count, env, runs)
                        for count in EVENT_COUNTS}

@@ -99,8 +99,8 @@ void ReadEventsFromStream(std::FILE* stream, OnRecord&& onRecord) {
 }
 
 // Reads the data file under `name` (see ResolveDataFileName) and hands each record to `onRecord`. A
-// file that cannot be opened, or is no regular file (a FIFO, a device, a directory), gives no
-// records. `positionAtStart` rewinds the stream after opening.
+// file that cannot be opened, is no regular file (a FIFO, a device, a directory) or is reached
+// through a link the program may not follow (FollowTrustedLinks) gives no records. `positionAtStart` rewinds the stream after opening.
 template <typename OnRecord>
 void ReadEvents(const char* name, bool positionAtStart, OnRecord&& onRecord) {
   if (std::FILE* stream = OpenEventFile(name, positionAtStart)) {
@@ -109,8 +109,12 @@ void ReadEvents(const char* name, bool positionAtStart, OnRecord&& onRecord) {
   }
 }
 
-// Replaces the data file with `records`, in order. The records go to a new file in the same directory
-// that is flushed to disk and then renamed over the data file, so the old file stays whole until the
-// new one is complete. Returns 0 on success, otherwise the errno of the step that failed; the file on
-// disk is then unchanged. A data file that is a symbolic link has the file it points to replaced.
+// Replaces the data file with `records`, in order (ReplaceFileDurably: atomically where that keeps
+// the file's links, owner and group, otherwise in place). Returns 0 on success, otherwise the errno
+// of the step that failed. A link the program may not follow, or a data file that is no regular
+// file, is refused (EPERM, EISDIR, ELOOP) and left as it is.
 int WriteEvents(std::span<const EventRecord> records);
+
+// Removes the new files that saves killed before their end left beside the data file; never one
+// that a running save is writing.
+void RemoveLeftoversOfKilledSaves();

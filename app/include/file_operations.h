@@ -12,9 +12,16 @@ struct FileOperations {
   int (*fsync)(int fd);
   int (*close)(int fd);
   int (*rename)(const char* from, const char* to);
+  int (*ftruncate)(int fd, off_t length);
+  // Reserves the disk blocks of the first `length` bytes; -1 with errno set when it cannot.
+  int (*allocate)(int fd, off_t length);
 };
 
 const FileOperations& SystemFileOperations();
 const FileOperations& CurrentFileOperations();
 // Tests put their own table here; nullptr restores the system calls.
 void SetFileOperations(const FileOperations* operations);
+
+// Writes all of `bytes` through `io`, carrying on after short writes; 0, or the errno of the write
+// that failed (EIO for one that made no progress).
+int WriteAllBytes(const FileOperations& io, int fd, const unsigned char* bytes, std::size_t size);

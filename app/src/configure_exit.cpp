@@ -3,6 +3,7 @@
 #include "configure_box.h"
 #include "configure_commands.h"
 #include "configure_dialog.h"
+#include "configure_file_check.h"
 #include "configure_list.h"
 #include "event_file.h"
 #include "gui_window.h"
@@ -20,8 +21,10 @@ void ShowFileErrorBox(int error) {
 }  // namespace
 
 // The record copies are freed when the dialog is destroyed (ConfigureDialogProc), whichever way it
-// ends; a failed save keeps them, so nothing the user typed is lost.
+// ends; a failed save, or one the user declines over a newer file, keeps them, so nothing the user
+// typed is lost.
 void SaveAndExit() {
+  if (!MayOverwriteDataFile()) return;
   const std::vector<EventRecord> events = HeldEvents();
   if (const int error = WriteEvents(events)) {
     ShowFileErrorBox(error);

@@ -3,6 +3,7 @@
 #include "centre_window.h"
 #include "configure_controls.h"
 #include "configure_fields.h"
+#include "configure_file_check.h"
 #include "configure_list.h"
 #include "event_file.h"
 #include "event_lines.h"
@@ -25,6 +26,7 @@ void PlaceHeadingsAboveList() {
 void LoadConfigureList() {
   CentreWindow(&ConfigureWindowDef);
   const GuiControl list = EventList();
+  NoteListedDataFile();
   ReadEvents(DATA_FILE_NAME, true, [&](const EventRecord& record) {
     if (ListIsFull(list)) {
       KeepUnlistedEvent(record);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "event_file.h"
+#include "trusted_links.h"
 
 std::FILE* dataFile = nullptr;
 EventRecord workRecord{};
@@ -24,9 +25,10 @@ bool EqualIgnoringCase(const char* a, const char* b) {
 
 // The data file for binary reading, when it is a regular file. Opening without blocking keeps a
 // FIFO or a device under the data file's name from stopping the program; such a file, like one
-// that cannot be opened, has no events. (The flag has no effect on reading a regular file.)
+// that cannot be opened, has no events. (The flag has no effect on reading a regular file.) The name
+// is one that FollowTrustedLinks reached, so it may not be a link.
 std::FILE* OpenRegularFile(const std::string& name) {
-  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat info {};
   std::FILE* stream = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
@@ -50,7 +52,8 @@ std::string ResolveDataFileName(const char* name) {
 }
 
 std::FILE* OpenEventFile(const char* name, bool positionAtStart) {
-  dataFile = OpenRegularFile(ResolveDataFileName(name));
+  std::string target;
+  dataFile = FollowTrustedLinks(ResolveDataFileName(name), &target) == 0 ? OpenRegularFile(target) : nullptr;
   if (dataFile != nullptr && positionAtStart && std::fseek(dataFile, 0, SEEK_SET) != 0) CloseEventFile();
   return dataFile;
 }

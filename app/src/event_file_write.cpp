@@ -2,6 +2,8 @@
 
 #include "durable_replace.h"
 #include "event_file.h"
+#include "save_temporaries.h"
+#include "trusted_links.h"
 
 int WriteEvents(std::span<const EventRecord> records) {
   if (dataFile != nullptr) {
@@ -13,4 +15,9 @@ int WriteEvents(std::span<const EventRecord> records) {
     EncodeEventRecord(records[i], bytes.data() + i * EVENT_RECORD_SIZE);
   }
   return ReplaceFileDurably(ResolveDataFileName(DATA_FILE_NAME), bytes.data(), bytes.size());
+}
+
+void RemoveLeftoversOfKilledSaves() {
+  std::string target;
+  if (FollowTrustedLinks(ResolveDataFileName(DATA_FILE_NAME), &target) == 0) RemoveStaleNewFiles(target);
 }

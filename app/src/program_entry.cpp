@@ -6,6 +6,7 @@
 #include "gui_application.h"
 #include "gui_control_classes.h"
 #include "gui_picbutton.h"
+#include "event_file.h"
 #include "gui_window.h"
 #include "kestrov2_ids.h"
 #include "main_window.h"
@@ -48,6 +49,7 @@ int RunKestrova2(int argc, char** argv) {
   GuiAppSetArguments(argc, argv);
   RegisterWindowClasses();
   ReadCommandLineAndDate(argc, argv);
+  RemoveLeftoversOfKilledSaves();
 
   GuiDefineWindow(&MainWindowDef, WIN_MAIN, "Frame", MainWindowProc, 0);
   if (GuiLoadWindow(&MainWindowDef, GuiDesktopDef())) {

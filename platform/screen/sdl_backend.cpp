@@ -43,6 +43,7 @@ void DestroyNative(SDL_Window* window) {
 }
 
 bool StartSdlVideo(std::string& error) {
+  InstallXErrorHandler();  // harmless without the x11 driver: nothing calls Xlib then
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
@@ -57,7 +58,7 @@ bool StartSdlVideo(std::string& error) {
   // and its worker threads wake at each present. Other drivers may have no such images: SDL chooses.
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    InstallXErrorHandlers();
+    InstallXIOErrorHandler();
   }
   return true;
 }
@@ -118,7 +119,7 @@ bool SdlBackend::Unshown(HWND window) const {
 
 SdlBackend::~SdlBackend() {
   for (auto& [hwnd, native] : windows_) DestroyNative(native.window);
-  if (waker_) SDL_DestroyWindow(waker_);
+  if (waker_) DestroyNative(waker_);
   if (cursor_) SDL_FreeCursor(cursor_);
   tone_.Close();
   SDL_Quit();  // also lets go of what SDL holds of the desktop's session services

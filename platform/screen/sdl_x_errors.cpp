@@ -2,36 +2,19 @@
 
 #include <SDL2/SDL_syswm.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <unordered_set>
 
 namespace pm::screen {
 namespace {
 
-// Long enough for the server's late answers about a window (they come within a round trip), short
-// enough that the list stays a handful of ids.
-constexpr Uint64 kExpectedForMs = 5000;
-
-struct DestroyedWindow {
-  XID window = 0;
-  Uint64 expectedUntil = 0;
-};
-
-std::vector<DestroyedWindow> recentlyDestroyed;
+std::unordered_set<XID> destroyedWindows;
 XErrorHandler previousHandler = nullptr;
 
-void ForgetExpired(Uint64 now) {
-  std::erase_if(recentlyDestroyed, [now](const DestroyedWindow& d) { return d.expectedUntil <= now; });
-}
-
 int HandleXError(Display* display, XErrorEvent* event) {
-  ForgetExpired(SDL_GetTicks64());
-  const bool expected = std::any_of(recentlyDestroyed.begin(), recentlyDestroyed.end(),
-                                    [event](const DestroyedWindow& d) { return d.window == event->resourceid; });
-  if (!expected) return previousHandler ? previousHandler(display, event) : 0;
+  if (!destroyedWindows.contains(event->resourceid)) return previousHandler ? previousHandler(display, event) : 0;
   char text[128];
   XGetErrorText(display, event->error_code, text, sizeof text);
   SDL_LogDebug(SDL_LOG_CATEGORY_VIDEO, "X error about a destroyed window ignored: %s (request %d)", text,
@@ -48,19 +31,18 @@ int HandleLostConnection(Display* display) {
 
 }  // namespace
 
-void InstallXErrorHandlers() {
+void InstallXErrorHandler() {
   const XErrorHandler replaced = XSetErrorHandler(HandleXError);
   if (replaced != HandleXError) previousHandler = replaced;  // installed again: keep the first one's
-  XSetIOErrorHandler(HandleLostConnection);
 }
+
+void InstallXIOErrorHandler() { XSetIOErrorHandler(HandleLostConnection); }
 
 void ExpectXErrorsAbout(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  const Uint64 now = SDL_GetTicks64();
-  ForgetExpired(now);
-  recentlyDestroyed.push_back({info.info.x11.window, now + kExpectedForMs});
+  destroyedWindows.insert(info.info.x11.window);
 }
 
 }  // namespace pm::screen

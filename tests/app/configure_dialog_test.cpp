@@ -1,19 +1,24 @@
 // The Configure dialog as a user drives it: clicks, keys and typing on the headless screen, and the
 // data file it leaves behind.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "configure_dialog_fixture.h"
+#include "data_file_identity.h"
 #include "event_file.h"
 #include "file_operations.h"
 #include "gui_window.h"
 #include "main_window.h"
+#include "new_event.h"
 #include "pm.h"
 #include "window_tree.h"
 
@@ -271,6 +276,70 @@ TEST_F(ConfigureDialogTest, AFailedSaveKeepsTheDialogAndEveryEditForAnotherTry) 
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kTaxes, MakeEvent(3, 14, 0, 7, "Root canal", 1)}));
 }
 
+constexpr const char* kFileChanged = "Kestrova/2 - Data File Changed";
+
+// Another copy of the program saves its list while this dialog is open: Save & Exit asks, owned by
+// the dialog, with No as the default. No keeps the dialog, its edits and the other copy's file; Yes
+// overwrites it.
+TEST_F(ConfigureDialogTest, SavingOverAnotherCopysSaveAsksFirstAndNoKeepsEverything) {
+  WriteBytes(DATA_FILE_NAME, Encoded({kDentist}));
+  const auto othersBytes = Encoded({kDentist, kBirthday});
+  WaitForDialog();
+  ClickButton("Add").WaitForQueueIdle().Do("the other copy saves", [&] {
+    ASSERT_EQ(WriteEvents(std::vector<EventRecord>{kDentist, kBirthday}), 0);
+  });
+  ClickButton("Save & Exit").WaitForWindow(kFileChanged).Do("the question", [] {
+    const ShownBox box = Box(kFileChanged);
+    EXPECT_EQ(box.text,
+              "Kestrov2.Dat has been saved by another program since this list was read. Overwrite it with this list?");
+    EXPECT_EQ(box.owner, ConfigureWindowDef.hwndFrame);
+    EXPECT_EQ(WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID), MBID_NO);
+  });
+  ClickButton("~No").WaitForQueueIdle().Do("nothing written, the dialog and its edit kept", [&] {
+    EXPECT_TRUE(ConfigureWindowDef.hwndFrame && WinIsWindowVisible(ConfigureWindowDef.hwndFrame));
+    EXPECT_EQ(ListLines().size(), 2u);
+    EXPECT_EQ(ReadBytes(DATA_FILE_NAME), othersBytes);
+  });
+  ClickButton("Save & Exit").WaitForWindow(kFileChanged);
+  ClickButton("~Yes");
+  EXPECT_EQ(RunDialog(), 0);
+  EventRecord added;
+  FillNewEvent(&added);
+  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded({kDentist, added}));
+}
+
+// What counts as another program's save: a new file under the name, the same file rewritten (its
+// modification time moves on), a file where there was none, or none where there was one. A change
+// of mode alone is none.
+TEST(DataFileIdentityTest, ASaveOverTheFileIsSeenAndAChangeOfModeIsNot) {
+  ScratchDirectory scratch;
+  const auto touchedLater = [] {
+    const timespec later[2] = {{0, UTIME_OMIT}, {2'000'000'000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, DATA_FILE_NAME, later, 0), 0);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool seen;
+  } cases[] = {
+      {"replaced by a save", [] { ASSERT_EQ(WriteEvents(std::vector<EventRecord>{kTaxes}), 0); }, true},
+      {"rewritten in place, same size", [&] { WriteBytes(DATA_FILE_NAME, Encoded({kTaxes})); touchedLater(); }, true},
+      {"removed", [] { std::filesystem::remove(DATA_FILE_NAME); }, true},
+      {"a change of mode", [] { ASSERT_EQ(chmod(DATA_FILE_NAME, 0600), 0); }, false},
+      {"nothing", [] {}, false},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(DATA_FILE_NAME, Encoded({kDentist}));
+    const FileIdentity before = CurrentDataFileIdentity();
+    c.change();
+    EXPECT_EQ(!SameFileIdentity(before, CurrentDataFileIdentity()), c.seen) << c.name;
+  }
+  std::filesystem::remove(DATA_FILE_NAME);
+  const FileIdentity none = CurrentDataFileIdentity();
+  WriteBytes(DATA_FILE_NAME, {});
+  EXPECT_FALSE(SameFileIdentity(none, CurrentDataFileIdentity())) << "created";
+}
+
 TEST_F(ConfigureDialogTest, AFileOfRandomBytesListsItsWholeRecordsAndSavesThemBack) {
   std::mt19937 random(7);
   std::vector<unsigned char> bytes(3 * EVENT_RECORD_SIZE + 17);
@@ -366,7 +435,12 @@ TEST_F(ConfigureDialogTest, EventsBeyondWhatTheListHoldsAreKeptAndSavedAfterTheL
     EXPECT_EQ(ListLines().size(), static_cast<size_t>(CONFIGURE_LIST_CAPACITY));
     EXPECT_EQ(ListLines().back(), ConfigureLine("26/01/01", "Event 00002"));
   });
-  ClickButton("Add").WaitForQueueIdle().Do("a full list takes no new event", [] {
+  ClickButton("Add").WaitForWindow("Kestrova/2 - List Full").Do("a full list says so", [] {
+    const ShownBox box = Box("Kestrova/2 - List Full");
+    EXPECT_EQ(box.text, "The list is full: it holds 32,767 events at most. Delete an event to make room for a new one.");
+    EXPECT_EQ(box.owner, ConfigureWindowDef.hwndFrame);
+  });
+  ClickButton("OK").WaitForQueueIdle().Do("and takes no new event", [] {
     EXPECT_EQ(ListLines().size(), static_cast<size_t>(CONFIGURE_LIST_CAPACITY));
   });
   ClickButton("Save & Exit");

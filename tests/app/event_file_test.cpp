@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,6 +166,70 @@ TEST_F(EventFileTest, ALinkedDataFileHasItsTargetReplaced) {
   EXPECT_EQ(fs::directory_iterator("store")->path().filename(), "events.bin");
 }
 
+// File operations that refuse every call, and note that one was made: a refused save makes none.
+bool fileOperationMade = false;
+int Refused() {
+  fileOperationMade = true;
+  errno = ENOTRECOVERABLE;
+  return -1;
+}
+const FileOperations refusingOperations = {
+    [](const char*, int, mode_t) { return Refused(); },  [](int, const void*, std::size_t) -> ssize_t { return Refused(); },
+    [](int, uid_t, gid_t) { return Refused(); },         [](int, mode_t) { return Refused(); },
+    [](int) { return Refused(); },                       [](int) { return Refused(); },
+    [](const char*, const char*) { return Refused(); }, [](int, off_t) { return Refused(); },
+    [](int, off_t) { return Refused(); }};
+
+// A link is followed only when it is the user's own (or root's) and ends at a regular file. Each
+// refused case reads as no events, and a save is refused with its errno before any file operation,
+// leaving the link and what it points to as they were.
+TEST_F(EventFileTest, ALinkOfAnotherUsersOrToAnythingButARegularFileIsNeitherReadNorSavedThrough) {
+  const bool privileged = geteuid() == 0;  // only a privileged process can give a link away
+  const std::vector<unsigned char> secret = Encoded(MakeEvent(1, 1, 0, 0, "root:x:0:0"));
+  fs::create_directory("store");
+  WriteBytes("store/passwd", secret);
+  ASSERT_EQ(mkfifo("store/fifo", 0600), 0);
+  fs::create_symlink("passwd", "store/foreign");
+  if (privileged) {
+    ASSERT_EQ(lchown("store/foreign", 65534, 65534), 0);
+  }
+  fs::create_symlink("loop-b", "store/loop-a");
+  fs::create_symlink("loop-a", "store/loop-b");
+  const struct {
+    const char* destination;
+    int error;
+    const char* name;
+  } cases[] = {
+      {"/dev/zero", EPERM, "a device"},
+      {"store/fifo", EPERM, "a FIFO"},
+      {"store", EISDIR, "a directory"},
+      {"store/loop-a", ELOOP, "a loop of links"},
+      {"store/missing", ENOENT, "nothing"},
+      {"store/foreign", privileged ? EPERM : 0, "a link of another user's"},
+  };
+  for (const auto& c : cases) {
+    if (c.error == 0) continue;
+    fs::create_symlink(c.destination, DATA_FILE_NAME);
+    EXPECT_TRUE(ReadAll(DUE_LIST_FILE_NAME).empty()) << c.name;
+    fileOperationMade = false;
+    SetFileOperations(&refusingOperations);
+    EXPECT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(2, 2, 0, 0, "planted")}), c.error) << c.name;
+    SetFileOperations(nullptr);
+    EXPECT_FALSE(fileOperationMade) << c.name;
+    EXPECT_EQ(fs::read_symlink(DATA_FILE_NAME), c.destination) << c.name;
+    fs::remove(DATA_FILE_NAME);
+  }
+  // With the system's own operations: the file behind the other user's link stays as it was.
+  if (privileged) {
+    fs::create_symlink("store/foreign", DATA_FILE_NAME);
+    EXPECT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(2, 2, 0, 0, "planted")}), EPERM);
+    EXPECT_EQ(ReadBytes("store/passwd"), secret);
+    EXPECT_TRUE(fs::is_symlink(DATA_FILE_NAME));
+  }
+  EXPECT_FALSE(fs::exists("store/missing"));
+  EXPECT_TRUE(fs::is_fifo("store/fifo"));
+}
+
 TEST_F(EventFileTest, PermissionBitsOfTheOldFileAreKept) {
   WriteBytes(DATA_FILE_NAME, {});
   ASSERT_EQ(chmod(DATA_FILE_NAME, 0640), 0);
@@ -183,10 +249,13 @@ TEST_F(EventFileTest, ANewFileGetsTheUsualModeForTheUmask) {
 }
 
 // File operations that fail at one chosen step, the way a full disk or a broken device would.
-enum class FailingStep { None, CheckWritable, Create, SetOwner, SetMode, Write, WriteAfterShortWrite, Sync, Close, Rename };
+enum class FailingStep {
+  None, CheckWritable, Create, SetOwner, SetMode, Write, WriteAfterShortWrite, Sync, Close, Rename, Truncate, Allocate
+};
 FailingStep failingStep = FailingStep::None;
 int failingErrno = 0;
 int newFileFd = -1;
+int directoryFd = -1;
 
 int Fail() {
   errno = failingErrno;
@@ -200,6 +269,7 @@ int FaultyOpen(const char* path, int flags, mode_t mode) {
   if (!creating && !directory && failingStep == FailingStep::CheckWritable) return Fail();
   const int fd = ::open(path, flags, mode);
   if (creating) newFileFd = fd;
+  if (directory) directoryFd = fd;
   return fd;
 }
 ssize_t FaultyWrite(int fd, const void* data, std::size_t size) {
@@ -222,7 +292,7 @@ int FaultyFchmod(int fd, mode_t mode) {
   return failingStep == FailingStep::SetMode ? Fail() : ::fchmod(fd, mode);
 }
 int FaultySync(int fd) {
-  return failingStep == FailingStep::Sync && fd == newFileFd ? Fail() : ::fsync(fd);
+  return failingStep == FailingStep::Sync && fd != directoryFd ? Fail() : ::fsync(fd);
 }
 int FaultyClose(int fd) {
   const int result = ::close(fd);
@@ -231,8 +301,14 @@ int FaultyClose(int fd) {
 int FaultyRename(const char* from, const char* to) {
   return failingStep == FailingStep::Rename ? Fail() : std::rename(from, to);
 }
-const FileOperations faultyOperations = {FaultyOpen,  FaultyWrite, FaultyFchown, FaultyFchmod,
-                                         FaultySync, FaultyClose, FaultyRename};
+int FaultyFtruncate(int fd, off_t length) {
+  return failingStep == FailingStep::Truncate ? Fail() : ::ftruncate(fd, length);
+}
+int FaultyAllocate(int fd, off_t length) {
+  return failingStep == FailingStep::Allocate ? Fail() : SystemFileOperations().allocate(fd, length);
+}
+const FileOperations faultyOperations = {FaultyOpen,  FaultyWrite, FaultyFchown, FaultyFchmod,   FaultySync,
+                                         FaultyClose, FaultyRename, FaultyFtruncate, FaultyAllocate};
 
 TEST_F(EventFileTest, AFailureAtAnyStepReportsItsErrnoAndKeepsTheOldFile) {
   const struct {
@@ -241,7 +317,7 @@ TEST_F(EventFileTest, AFailureAtAnyStepReportsItsErrnoAndKeepsTheOldFile) {
     const char* name;
   } cases[] = {
       {FailingStep::CheckWritable, EACCES, "existing file not writable"},
-      {FailingStep::Create, EACCES, "new file cannot be created"},
+      {FailingStep::Create, ENOSPC, "no inode left for the new file"},
       {FailingStep::SetMode, EPERM, "mode cannot be set"},
       {FailingStep::Write, ENOSPC, "disk full"},
       {FailingStep::WriteAfterShortWrite, ENOSPC, "disk full after a short write"},
@@ -266,20 +342,133 @@ TEST_F(EventFileTest, AFailureAtAnyStepReportsItsErrnoAndKeepsTheOldFile) {
   SetFileOperations(nullptr);
 }
 
-TEST_F(EventFileTest, AnOwnerThatCannotBeKeptIsNoFailure) {
-  WriteBytes(DATA_FILE_NAME, {});
-  ASSERT_EQ(chmod(DATA_FILE_NAME, 0640), 0);
-  SetFileOperations(&faultyOperations);
-  failingStep = FailingStep::SetOwner;
-  failingErrno = EPERM;
-  const std::vector<EventRecord> saved = {MakeEvent(4, 4, 0, 0, "saved")};
-  EXPECT_EQ(WriteEvents(saved), 0);
-  failingStep = FailingStep::None;
-  SetFileOperations(nullptr);
-  EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded(saved));
+ino_t InodeOf(const char* name) {
   struct stat info {};
-  ASSERT_EQ(stat(DATA_FILE_NAME, &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  return stat(name, &info) == 0 ? info.st_ino : 0;
+}
+
+// Where a new file renamed over the old one would lose something (the old one's owner or group, a
+// second link) or cannot be made (a directory the process may not write), the file is rewritten in
+// place: the same inode, shorter or longer, its mode kept, no new file left.
+TEST_F(EventFileTest, WhereANewFileWouldLoseSomethingTheFileIsRewrittenInPlace) {
+  const struct {
+    FailingStep step;
+    int error;
+    bool secondLink;
+    std::size_t saved;
+    const char* name;
+  } cases[] = {
+      {FailingStep::SetOwner, EPERM, false, 1, "owner or group that cannot be given"},
+      {FailingStep::Create, EACCES, false, 5, "directory not writable"},
+      {FailingStep::Create, EPERM, false, 1, "directory refusing new files"},
+      {FailingStep::None, 0, true, 1, "a second hard link, shrinking"},
+      {FailingStep::None, 0, true, 600, "a second hard link, growing"},
+  };
+  SetFileOperations(&faultyOperations);
+  for (const auto& c : cases) {
+    WriteBytes(DATA_FILE_NAME, Encoded(std::vector<EventRecord>(3, MakeEvent(1, 1, 0, 0, "old"))));
+    ASSERT_EQ(chmod(DATA_FILE_NAME, 0640), 0);
+    if (c.secondLink) {
+      ASSERT_EQ(link(DATA_FILE_NAME, "backup.dat"), 0);
+    }
+    const ino_t inode = InodeOf(DATA_FILE_NAME);
+    failingStep = c.step;
+    failingErrno = c.error;
+    const std::vector<EventRecord> saved(c.saved, MakeEvent(4, 4, 0, 0, "saved"));
+    EXPECT_EQ(WriteEvents(saved), 0) << c.name;
+    failingStep = FailingStep::None;
+    EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded(saved)) << c.name;
+    EXPECT_EQ(InodeOf(DATA_FILE_NAME), inode) << c.name;
+    struct stat info {};
+    ASSERT_EQ(stat(DATA_FILE_NAME, &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << c.name;
+    if (c.secondLink) {
+      EXPECT_EQ(ReadBytes("backup.dat"), Encoded(saved)) << c.name;
+      EXPECT_EQ(Entries(), (std::vector<std::string>{"Kestrov2.Dat", "backup.dat"})) << c.name;
+      fs::remove("backup.dat");
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Kestrov2.Dat"}) << c.name;
+  }
+  SetFileOperations(nullptr);
+}
+
+// A rewrite in place reserves the space it needs first, so a full disk refuses it before a byte of
+// the old file is overwritten; a later failure is reported with its errno.
+TEST_F(EventFileTest, ARewriteInPlaceReportsEachFailureAndAFullDiskChangesNothing) {
+  const struct {
+    FailingStep step;
+    int error;
+    const char* name;
+  } cases[] = {
+      {FailingStep::Allocate, ENOSPC, "no space for the longer file"},
+      {FailingStep::Write, EIO, "write fails"},
+      {FailingStep::Truncate, EIO, "cutting to length fails"},
+      {FailingStep::Sync, EIO, "sync fails"},
+  };
+  const std::vector<EventRecord> old = {MakeEvent(1, 1, 0, 0, "keep me")};
+  SetFileOperations(&faultyOperations);
+  for (const auto& c : cases) {
+    WriteBytes(DATA_FILE_NAME, Encoded(old));
+    ASSERT_EQ(link(DATA_FILE_NAME, "backup.dat"), 0);
+    failingStep = c.step;
+    failingErrno = c.error;
+    EXPECT_EQ(WriteEvents(std::vector<EventRecord>(500, MakeEvent(3, 3, 0, 0, "replacement"))), c.error) << c.name;
+    failingStep = FailingStep::None;
+    if (c.step == FailingStep::Allocate) {
+      EXPECT_EQ(ReadBytes("backup.dat"), Encoded(old)) << c.name;
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Kestrov2.Dat", "backup.dat"})) << c.name;
+    fs::remove("backup.dat");
+  }
+  SetFileOperations(nullptr);
+}
+
+// Runs WriteEvents(records) in a child process as user and group `id`, with no other groups; its
+// result, or -1 when the child could not become that user.
+int WriteEventsAs(uid_t id, const std::vector<EventRecord>& records) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(id) != 0 || setuid(id) != 0) _exit(255);
+    _exit(WriteEvents(records));
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  return WEXITSTATUS(status);
+}
+
+constexpr uid_t kNobody = 65534;
+
+// The same in a real directory, saved by an ordinary user: a directory the user may not write, and
+// a group the user is no member of, are both kept with the user's save.
+TEST_F(EventFileTest, AnOrdinaryUsersSaveKeepsAReadOnlyDirectoryAndAGroupItCannotSet) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a privileged process may set up another user's files";
+  const struct {
+    mode_t directoryMode;
+    gid_t fileGroup;
+    const char* name;
+  } cases[] = {
+      {0555, kNobody, "read-only directory"},
+      {0755, 0, "the file's group is root's"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(DATA_FILE_NAME, Encoded(MakeEvent(1, 1, 0, 0, "old")));
+    ASSERT_EQ(chown(DATA_FILE_NAME, kNobody, c.fileGroup), 0);
+    ASSERT_EQ(chmod(DATA_FILE_NAME, 0664), 0);
+    ASSERT_EQ(chown(".", kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(".", c.directoryMode), 0);
+    const ino_t inode = InodeOf(DATA_FILE_NAME);
+    const std::vector<EventRecord> saved = {MakeEvent(2, 2, 0, 0, "a"), MakeEvent(3, 3, 0, 0, "b")};
+    EXPECT_EQ(WriteEventsAs(kNobody, saved), 0) << c.name;
+    ASSERT_EQ(chmod(".", 0700), 0);
+    EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded(saved)) << c.name;
+    struct stat info {};
+    ASSERT_EQ(stat(DATA_FILE_NAME, &info), 0);
+    EXPECT_EQ(info.st_ino, inode) << c.name;
+    EXPECT_EQ(info.st_uid, kNobody) << c.name;
+    EXPECT_EQ(info.st_gid, c.fileGroup) << c.name;
+    EXPECT_EQ(info.st_mode & 07777, 0664u) << c.name;
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Kestrov2.Dat"}) << c.name;
+  }
 }
 
 TEST_F(EventFileTest, OwnerGroupAndSetIdBitsOfTheOldFileAreKept) {
@@ -338,8 +527,8 @@ int LoggingRename(const char* from, const char* to) {
   steps.push_back(std::string("rename to ") + to);
   return std::rename(from, to);
 }
-const FileOperations loggingOperations = {LoggingOpen,  LoggingWrite, LoggingFchown, LoggingFchmod,
-                                          LoggingSync, LoggingClose, LoggingRename};
+const FileOperations loggingOperations = {LoggingOpen,  LoggingWrite,  LoggingFchown, LoggingFchmod, LoggingSync,
+                                          LoggingClose, LoggingRename, ::ftruncate,   SystemFileOperations().allocate};
 
 TEST_F(EventFileTest, ASaveSyncsTheNewFileBeforeTheRenameAndTheDirectoryAfterIt) {
   WriteBytes(DATA_FILE_NAME, Encoded(MakeEvent(1, 1, 0, 0, "old")));
@@ -367,36 +556,51 @@ pid_t EndedProcessId() {
   return child;
 }
 
-TEST_F(EventFileTest, ASaveRemovesTheNewFilesOfSavesThatDidNotFinishAndNothingElse) {
+// A save holds a lock on its new file until the file is renamed or removed. Unlocked new files were
+// left by killed saves, whether their process id has ended, is this one or has been given to another
+// process since (process 1 runs, but holds no lock): the start of the program and every save remove
+// them, and nothing else.
+TEST_F(EventFileTest, LeftoversOfKilledSavesAreRemovedAtStartAndBySavesButNotARunningSavesFile) {
   const std::string ended = std::to_string(EndedProcessId());
   const std::string self = std::to_string(getpid());
   const std::string stem = std::string(DATA_FILE_NAME) + ".new-";
-  const std::vector<std::string> stale = {stem + ended + "-0", stem + ended + "-99", stem + self + "-3"};
+  const std::vector<std::string> stale = {stem + ended + "-0", stem + ended + "-99", stem + self + "-3", stem + "1-0"};
+  const std::string running = stem + "1-1";  // locked, as a save under way holds it
   const std::vector<std::string> others = {
-      stem + "1-0",              // process 1 still runs: its save may be under way
+      running,
       stem + ended + "-100",     // an attempt number this program never uses
       stem + "0" + ended + "-0", stem + ended + "-0.bak", stem + ended, stem + "-" + ended + "-0",
       "kestrov2.dat.new-" + ended + "-0",  // another spelling than the data file's
       "Other.dat.new-" + ended + "-0",
   };
-  WriteBytes(DATA_FILE_NAME, {});
-  for (const auto& name : stale) WriteBytes(name, {1, 2, 3});
-  for (const auto& name : others) WriteBytes(name, {1, 2, 3});
   const std::string directory = stem + ended + "-1";
-  fs::create_directory(directory);
+  const std::pair<const char*, void (*)()> cleaners[] = {
+      {"at start", RemoveLeftoversOfKilledSaves},
+      {"by a save", [] { EXPECT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(1, 1, 0, 0)}), 0); }},
+  };
+  for (const auto& [when, clean] : cleaners) {
+    WriteBytes(DATA_FILE_NAME, {});
+    for (const auto& name : stale) WriteBytes(name, {1, 2, 3});
+    for (const auto& name : others) WriteBytes(name, {1, 2, 3});
+    fs::create_directory(directory);
+    const int lock = open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
 
-  ASSERT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(1, 1, 0, 0)}), 0);
-  std::vector<std::string> expected = others;
-  expected.push_back(directory);
-  expected.push_back(DATA_FILE_NAME);
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Entries(), expected);
+    clean();
+    close(lock);
+    std::vector<std::string> expected = others;
+    expected.push_back(directory);
+    expected.push_back(DATA_FILE_NAME);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected) << when;
+    for (const auto& name : Entries()) fs::remove_all(name);
+  }
 }
 
 TEST_F(EventFileTest, AFifoOrADeviceUnderTheDataFileNameIsNoDataAndNeverWaitedFor) {
   ASSERT_EQ(mkfifo(DATA_FILE_NAME, 0600), 0);
   EXPECT_TRUE(ReadAll(DUE_LIST_FILE_NAME).empty());
-  EXPECT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(1, 1, 0, 0)}), ENXIO);  // no reader at the other end
+  EXPECT_EQ(WriteEvents(std::vector<EventRecord>{MakeEvent(1, 1, 0, 0)}), EPERM);  // never opened
   EXPECT_TRUE(fs::is_fifo(DATA_FILE_NAME));
   fs::remove(DATA_FILE_NAME);
   fs::create_symlink("/dev/zero", DATA_FILE_NAME);

@@ -3,6 +3,8 @@
 // and the menu's accelerators.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "kestrov2_ids.h"
@@ -82,6 +84,16 @@ TEST_F(MainWindowTest, StartupModeWithNothingDueShowsTheCentredWindowAndEndsByIt
 TEST_F(MainWindowTest, StartupModeWithNoDataFileEndsByItself) {
   EXPECT_EQ(RunProgram({"startup"}), 0);
   EXPECT_TRUE(backend().Tones().empty());
+}
+
+// A save killed at log-out leaves its new file behind; the next start removes it, even in start-up
+// mode with nothing due, where the user sees nothing and saves nothing.
+TEST_F(MainWindowTest, TheStartRemovesTheNewFileOfASaveThatWasKilled) {
+  WriteDataFile({});
+  const std::string leftover = std::string(DATA_FILE_NAME) + ".new-1-0";
+  WriteBytes(leftover, {1, 2, 3});
+  EXPECT_EQ(RunProgram({"startup"}), 0);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST_F(MainWindowTest, StartupModeWithADueSoundEventPlaysTheTuneOnceAndFocusesTheButton) {

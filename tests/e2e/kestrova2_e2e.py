@@ -172,7 +172,8 @@ def run(program, screenshot_tool, prefix, work):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
         code = kestrova.process.wait(timeout=10)
         if code != 0:
-            raise Failure(f"kestrova2 ended with exit code {code}, not 0")
+            with open(kestrova.error_file) as f:
+                raise Failure(f"kestrova2 ended with exit code {code}, not 0; its standard error: {f.read()[-2000:]}")
         print("e2e: a click on the animated button ended kestrova2 with exit code 0")
         expect_reminder_tune(kestrova.audio_file)
     finally:

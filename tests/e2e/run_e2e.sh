@@ -44,7 +44,8 @@ if ! command -v Xvfb >/dev/null; then
   exit 77
 fi
 
-screen=(-screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp)
+# -noreset: the server stays up between clients, as x_display.py explains.
+screen=(-screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset)
 if [[ -n "${E2E_DISPLAY:-}" ]]; then  # a display number given to the tests of this machine
   DISPLAY=":$E2E_DISPLAY" xdotool getdisplaygeometry >/dev/null 2>&1 && fail "display :$E2E_DISPLAY is already in use"
   Xvfb ":$E2E_DISPLAY" "${screen[@]}" >"$work/xvfb.log" 2>&1 &
@@ -61,10 +62,6 @@ if ! [[ -s "$work/display" ]]; then
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PM_TREE_FILE="$work/tree.json"
-# In a sanitizer build: the desktop's libraries (the session bus, display libraries SDL loads and
-# unloads) keep allocations past exit that the leak checker cannot attribute. Our own code's leaks
-# are the headless unit tests' to find.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # The display number comes before the server takes connections: wait until a client gets in.
 accepts_clients() { kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; }
 wait_for 30 accepts_clients || fail "Xvfb on $DISPLAY does not accept clients"

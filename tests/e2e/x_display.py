@@ -61,20 +61,21 @@ def stop(process):
 
 
 class XDisplay:
-    """Sets DISPLAY for this process and its children while it is open. With `no_reset` the server
-    stays as it is when its last client leaves, as a desktop's server with its other clients does;
-    otherwise Xvfb resets then, and the next client's connection waits until the reset is done. A
-    test that needs more of jwm (a task bar) gives its own `jwm_configuration`."""
+    """Sets DISPLAY for this process and its children while it is open. The server runs with
+    -noreset, as a desktop's server does with its other clients: without it Xvfb resets whenever its
+    last client leaves (the check that it accepts clients, a program's probe of the display), and a
+    client that connects while the server resets fails to open the display (under load that befell
+    the program under test, or jwm). A test that needs more of jwm (a task bar) gives its own
+    `jwm_configuration`."""
 
-    def __init__(self, work, window_manager=False, no_reset=False, size=(SCREEN_WIDTH, SCREEN_HEIGHT), depth=24,
-                 dpi=None, jwm_configuration=JWM_CONFIGURATION):
+    def __init__(self, work, window_manager=False, size=(SCREEN_WIDTH, SCREEN_HEIGHT), depth=24, dpi=None,
+                 jwm_configuration=JWM_CONFIGURATION):
         self.work = work
         self.size = size
         self.depth = depth
         self.dpi = dpi
         self.window_manager = window_manager
         self.jwm_configuration = jwm_configuration
-        self.no_reset = no_reset
         self.xvfb = None
         self.manager = None
         self.read_end = None
@@ -132,11 +133,9 @@ class XDisplay:
 
     def _start_xvfb(self):
         width, height = self.size
-        screen = ["-screen", "0", f"{width}x{height}x{self.depth}", "-nolisten", "tcp"]
+        screen = ["-screen", "0", f"{width}x{height}x{self.depth}", "-nolisten", "tcp", "-noreset"]
         if self.dpi:
             screen += ["-dpi", str(self.dpi)]
-        if self.no_reset:
-            screen.append("-noreset")
         log = open(self.log, "w")
         fixed = os.environ.get("E2E_DISPLAY")
         if fixed:
@@ -178,13 +177,12 @@ class XDisplay:
 
 
 def desktop_program_environment(**variables):
-    """The environment for a program of ours on the display. In a sanitizer build the desktop's libraries
-    (the session bus, display libraries SDL loads) keep allocations past exit that the leak checker
-    cannot attribute; our own code's leaks are the headless tests' to find. The programs keep their
-    caches (the dialog font's measures) in a folder of the tests', not in the user's."""
+    """The environment for a program of ours on the display. In a sanitizer build the leak check stays
+    on: `make test` suppresses the leaks inside the desktop's libraries (tests/lsan-system-libraries.supp),
+    so a program of ours that ends normally must end with 0. The programs keep their caches (the dialog
+    font's measures) in a folder of the tests', not in the user's."""
     env = dict(os.environ, **variables)
     env.setdefault("XDG_CACHE_HOME", os.path.join(tempfile.gettempdir(), f"kestrova2-e2e-cache-{os.getuid()}"))
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     return env
 
 

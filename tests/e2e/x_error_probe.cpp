@@ -84,7 +84,17 @@ int main() {
     std::fprintf(stderr, "\n");
     return Fail("only the error about the other window must be passed on");
   }
-  std::printf("x_error_probe: the error about the destroyed native window was dropped, the other passed on\n");
+  // SDL puts back the handler it found when its video ends, and its connections' last errors come
+  // then: the backend's handler must still drop those about its windows.
+  backend.reset();
+  const Window later = XCreateSimpleWindow(probe, DefaultRootWindow(probe), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(probe, later);
+  MapGoneWindow(probe, native);
+  MapGoneWindow(probe, later);
+  if (passedOn != std::vector<XID>{other, later})
+    return Fail("after the backend ended, only the error about the other window must be passed on");
+  std::printf("x_error_probe: the error about the destroyed native window was dropped, the other passed on, "
+              "also after the backend ended\n");
   XCloseDisplay(probe);
   return 0;
 }

@@ -81,7 +81,16 @@ int Rename(const char* from, const char* to) {
   return Leave(call, System().rename(from, to));
 }
 
-const FileOperations killingOperations = {Open, Write, Fchown, Fchmod, Fsync, Close, Rename};
+int Ftruncate(int fd, off_t length) {
+  const std::size_t call = Enter("ftrunc");
+  return Leave(call, System().ftruncate(fd, length));
+}
+int Allocate(int fd, off_t length) {
+  const std::size_t call = Enter("alloc");
+  return Leave(call, System().allocate(fd, length));
+}
+
+const FileOperations killingOperations = {Open, Write, Fchown, Fchmod, Fsync, Close, Rename, Ftruncate, Allocate};
 
 // Forks; the child runs `save` through the killing operations and ends with `childEnd`. The
 // child's wait status.

@@ -1,4 +1,4 @@
-// Saves the disk refuses: no space left, a read-only folder, a read-only file system. Each shows the
+// Saves the disk refuses: no space left, no inode left, a read-only file system. Each shows the
 // file error box with the refusal's number, keeps the Configure dialog with its edits and leaves the
 // old data file whole and alone in its folder. Once by the file operations failing on purpose, once
 // on a real small tmpfs (skipped where this process may not mount one).
@@ -98,7 +98,7 @@ TEST_F(RefusedSaveTest, EveryRefusalShowsTheErrorBoxAndKeepsTheDialogTheEditAndT
       {"no space for the records", Refused::Write, ENOSPC},
       {"no space when flushed", Refused::Fsync, ENOSPC},
       {"no space when closed", Refused::Close, ENOSPC},
-      {"a folder the user may not write", Refused::Create, EACCES},
+      {"no inode left for a new file", Refused::Create, ENOSPC},
       {"a read-only file system", Refused::OpenForWriting, EROFS},
   };
   RenameTheFirstEvent();

@@ -17,6 +17,7 @@
 
 #include "app_test_support.h"
 #include "configure_dialog_fixture.h"
+#include "configure_file_check.h"
 #include "event_file.h"
 #include "killing_file_operations.h"
 #include "new_event.h"
@@ -119,7 +120,10 @@ TEST_F(ConfigureSaveKillTest, SaveAndExitKilledAnywhereLeavesTheOldOrTheNewListW
   newEvents.push_back(added);
   WaitForDialog();
   ClickButton("Add").WaitForQueueIdle().Do("kill the save everywhere", [&] {
+    // The parent restores the old list between kills, as another program's save would: the dialog
+    // takes the file as it is then for the one it listed, so that Save & Exit does not ask.
     const auto pressSave = [] {
+      NoteListedDataFile();
       WinSendMsg(ConfigureWindowDef.hwndFrame, WM_COMMAND, MPFROMSHORT(CONFIGURE_SAVE),
                  MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
     };

@@ -116,5 +116,33 @@ TEST_F(PlatformTopLevelKinds, AFocusChangeForAnotherWindowActivatesItAndNoneDeac
   WinDestroyWindow(other);
 }
 
+// A window manager may hand the focus back to the owner of an open message box (when the pull-down
+// it was opened from closes, say): the owner is disabled, and the box keeps the activation and the
+// focus.
+TEST_F(PlatformTopLevelKinds, AFocusChangeForTheOwnerOfAnOpenMessageBoxLeavesTheBoxActive) {
+  HWND box = 0, activeAfter = 0;
+  bool focusInBox = false, boxLit = false, ownerLit = true;
+  ShowWithFocusOn(IDC_ENTRY);
+  driver().Press(VK_F10).Press(VK_DOWN).PressCharacter('m', 0).WaitForWindow("Showcase question");
+  driver().Do("the desktop focuses the owner", [&] {
+    box = WinQueryActiveWindow(HWND_DESKTOP);
+    backend().Inject(FocusChange(dialog_));
+  });
+  driver().Do("note the activation", [&] {
+    activeAfter = WinQueryActiveWindow(HWND_DESKTOP);
+    focusInBox = WinIsChild(WinQueryFocus(HWND_DESKTOP), box);
+    boxLit = TitleLit(box);
+    ownerLit = TitleLit(dialog_);
+    WinDismissDlg(box, MBID_NO);  // not by a key: without the box active, keys would go elsewhere
+  });
+  driver().RunScript();
+
+  ASSERT_NE(box, dialog_);
+  EXPECT_EQ(activeAfter, box);
+  EXPECT_TRUE(focusInBox) << "the focus stays in the box";
+  EXPECT_TRUE(boxLit);
+  EXPECT_FALSE(ownerLit);
+}
+
 }  // namespace
 }  // namespace pm::harness
