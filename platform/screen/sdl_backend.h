@@ -69,6 +69,7 @@ class SdlBackend : public ScreenBackend {
     Surface presented;
   };
 
+  static void DestroyNative(SDL_Window* window);  // sdl_windows.cpp: X errors about it are expected
   // Starts SDL's video once, then shows what was asked for before; the program ends when it cannot
   // start (the display was there a moment ago: as when Xlib loses its connection).
   void StartVideo();
