@@ -84,11 +84,11 @@ Point Middle(const Area& area) { return {area.x + area.width / 2, area.y + area.
 const Program& Showcase() {
   static const Area status = ShowcaseItem(6, 4, 200, 8);
   static const Area check = ShowcaseItem(12, 146, 96, 10);
-  static const Program showcase{KESTROVA_SHOWCASE_PATH,
-                                {{{status.x + status.width * 3 / 4, Middle(status).y}, 0xCCCCCC},
-                                 {{check.x + 2, Middle(check).y}, 0xFFFFFF}},
-                                Middle(check),
-                                check};
+  static const Program showcase{
+      KESTROVA_SHOWCASE_PATH,
+      {{{status.x + status.width * 3 / 4, Middle(status).y}, 0xCCCCCC}, {{check.x + 2, Middle(check).y}, 0xFFFFFF}},
+      Middle(check),
+      check};
   return showcase;
 }
 
@@ -201,9 +201,9 @@ struct XServer {
   // The pixels of an area, RRGGBB row by row.
   std::vector<unsigned long> Pixels(const Area& area) const {
     std::vector<unsigned long> pixels;
-    XImage* image = XGetImage(connection, DefaultRootWindow(connection), area.x, area.y,
-                              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(connection, DefaultRootWindow(connection), area.x, area.y, static_cast<unsigned>(area.width),
+                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (!image) return pixels;
     for (int y = 0; y < area.height; ++y)
       for (int x = 0; x < area.width; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
@@ -365,9 +365,6 @@ void ClickToPresent(benchmark::State& state, const Program& (*programOf)()) {
   End(pid);
 }
 BENCHMARK_CAPTURE(ClickToPresent, hello, &Hello)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ClickToPresent, showcase, &Showcase)
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToPresent, showcase, &Showcase)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,8 +69,8 @@ void BM_BuildDueList(benchmark::State& state) {
   }
   if (lines != 0) state.SkipWithError("an event was due");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Data().bytes()));
-  state.counters["ns_per_record"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * kRecords), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_record"] = benchmark::Counter(static_cast<double>(state.iterations() * kRecords),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BuildDueList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -92,8 +92,8 @@ void BM_CatDataFile(benchmark::State& state) {
   }
   posix_spawn_file_actions_destroy(&actions);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Data().bytes()));
-  state.counters["ns_per_record"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * kRecords), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_record"] = benchmark::Counter(static_cast<double>(state.iterations() * kRecords),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CatDataFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 

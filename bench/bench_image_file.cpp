@@ -41,8 +41,8 @@ bf::FileImage ColourPointer(uint32_t side, uint16_t cxDisplay, uint16_t cyDispla
 }
 
 void BM_ReadPointerFile(benchmark::State& state) {
-  const std::vector<uint8_t> bytes = bf::WriteBitmapArrayFile(
-      {ColourPointer(32, 640, 480), ColourPointer(40, 1024, 768)}, bf::HeaderForm::Short12);
+  const std::vector<uint8_t> bytes =
+      bf::WriteBitmapArrayFile({ColourPointer(32, 640, 480), ColourPointer(40, 1024, 768)}, bf::HeaderForm::Short12);
   const std::string path = (std::filesystem::temp_directory_path() / "bench_image_file.ptr").string();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

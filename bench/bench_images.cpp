@@ -57,7 +57,8 @@ void BM_DrawBitmap32(benchmark::State& state) {
   POINTERINFO info{};
   WinQueryPointerInfo(icon, &info);
   const POINTL at{16, 16};
-  for (auto _ : state) benchmark::DoNotOptimize(WinDrawBitmap(canvas.hps, info.hbmColor, nullptr, &at, 0, 0, DBM_NORMAL));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(WinDrawBitmap(canvas.hps, info.hbmColor, nullptr, &at, 0, 0, DBM_NORMAL));
 }
 BENCHMARK(BM_DrawBitmap32);
 

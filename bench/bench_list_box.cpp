@@ -20,12 +20,10 @@ struct Platform : bench::HeadlessPlatform {
   HWND client = 0;
   Platform() {
     WinRegisterClass(hab, "Client", Client, 0, 0);
-    client = WinCreateWindow(HWND_DESKTOP, "Client", "", WS_VISIBLE, 0, 0, 400, 400, 0, HWND_TOP, 0, nullptr,
-                             nullptr);
+    client = WinCreateWindow(HWND_DESKTOP, "Client", "", WS_VISIBLE, 0, 0, 400, 400, 0, HWND_TOP, 0, nullptr, nullptr);
   }
   HWND List() const {
-    return WinCreateWindow(client, WC_LISTBOX, "", WS_VISIBLE, 10, 10, 300, 300, client, HWND_TOP, 1, nullptr,
-                           nullptr);
+    return WinCreateWindow(client, WC_LISTBOX, "", WS_VISIBLE, 10, 10, 300, 300, client, HWND_TOP, 1, nullptr, nullptr);
   }
 };
 
@@ -74,14 +72,23 @@ void TimeOnFreshList(benchmark::State& state, bool filled, Work work) {
 void BM_ListBoxSortedInsert(benchmark::State& state) {
   TimeOnFreshList(state, false, [](HWND list, const auto& texts) { InsertSorted(list, texts); });
 }
-BENCHMARK(BM_ListBoxSortedInsert)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ListBoxSortedInsert)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 void BM_ListBoxDeleteOneByOne(benchmark::State& state) {
   TimeOnFreshList(state, true, [](HWND list, const auto& texts) {
     for (size_t i = 0; i < texts.size(); ++i) WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(0), MPVOID);
   });
 }
-BENCHMARK(BM_ListBoxDeleteOneByOne)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ListBoxDeleteOneByOne)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 void BM_ListBoxDeleteAll(benchmark::State& state) {
   TimeOnFreshList(state, true, [](HWND list, const auto&) { WinSendMsg(list, LM_DELETEALL, MPVOID, MPVOID); });

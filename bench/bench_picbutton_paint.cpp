@@ -23,8 +23,8 @@ void BM_PaintAnimatedButton64(benchmark::State& state) {
   Platform platform;
   // Tag 30, line type 1, border 1, edge 1, pattern 0, interval 100, one system icon of 32 x 32.
   std::vector<int16_t> block{30, 30, 1, 1, 1, 0, 0, 0, 100, 1, 0, 0, SPTR_ICONINFORMATION, 0x0521, 5};
-  const HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", WS_VISIBLE, 0, 0, 200, 100, 0, HWND_TOP, 1,
-                                     nullptr, nullptr);
+  const HWND frame =
+      WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", WS_VISIBLE, 0, 0, 200, 100, 0, HWND_TOP, 1, nullptr, nullptr);
   const HWND button = WinCreateWindow(frame, GUI_PICBUTTON_CLASS, "", WS_VISIBLE | WS_TABSTOP | PBS_ANIMATEDBUTTON, 20,
                                       20, 64, 64, frame, HWND_TOP, 3004, block.data(), nullptr);
   PicButtonData* data = button ? PicButtonDataOf(button) : nullptr;

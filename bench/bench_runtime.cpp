@@ -61,7 +61,9 @@ MRESULT BenchButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return GuiGenericProc(buttonProc, hwnd, msg, mp1, mp2);
 }
 
-MRESULT DialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return GuiDefaultProc(WinDefDlgProc, hwnd, msg, mp1, mp2); }
+MRESULT DialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  return GuiDefaultProc(WinDefDlgProc, hwnd, msg, mp1, mp2);
+}
 
 struct Runtime {
   pm::screen::HeadlessBackend backend;
@@ -113,7 +115,8 @@ void BM_MouseMoveOverControl(benchmark::State& state) {
   counting = true;
   for (auto _ : state) benchmark::DoNotOptimize(WinSendMsg(button, WM_MOUSEMOVE, at, MPVOID));
   counting = false;
-  if (WinQueryPointer(HWND_DESKTOP) != GuiImageHandle(&pointer)) state.SkipWithError("the dialog's pointer did not show");
+  if (WinQueryPointer(HWND_DESKTOP) != GuiImageHandle(&pointer))
+    state.SkipWithError("the dialog's pointer did not show");
   if (allocations != 0) state.SkipWithError("the mouse movement allocated");
   state.counters["allocations"] = static_cast<double>(allocations);
   GuiDestroyWindow(&def);

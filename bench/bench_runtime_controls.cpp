@@ -27,8 +27,8 @@ struct ListBox {
     GuiAppInitialize(GuiApp());
     GuiAppSetNames("Bench", "Bench");
     GuiRegisterListBox(GuiApp()->anchorBlock);
-    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, GUI_CLASS_LISTBOX, "", 0, 0, 0, 200, 300, 0, HWND_TOP, 1,
-                                      nullptr, nullptr);
+    const HWND hwnd =
+        WinCreateWindow(HWND_DESKTOP, GUI_CLASS_LISTBOX, "", 0, 0, 0, 200, 300, 0, HWND_TOP, 1, nullptr, nullptr);
     list = GuiControl{"Listbox", 1, hwnd, hwnd, HWND_DESKTOP, nullptr, 0};
   }
   ~ListBox() {

@@ -22,15 +22,16 @@ void BM_TextEngineDialogLines(benchmark::State& state) {
   const std::vector<RECTL> clip{{0, 0, kWidth, kHeight}};
   const pm::gpi::TextTarget target{surface, clip};
   pm::gpi::Font& font = *pm::gpi::RealizeFace(
-      pm::gpi::kDefaultFontFace, pm::gpi::Em64FromPointTenths(pm::gpi::kDefaultFontPoints * 10, pm::gpi::kDefaultFontResolution));
+      pm::gpi::kDefaultFontFace,
+      pm::gpi::Em64FromPointTenths(pm::gpi::kDefaultFontPoints * 10, pm::gpi::kDefaultFontResolution));
   const std::vector<Line> lines = DialogLines();
   pm::gpi::DrawTextColours colours;
   for (auto _ : state)
     for (const Line& line : lines)
       benchmark::DoNotOptimize(pm::gpi::DrawTextInRect(target, font, line.text, line.rect, line.flags, colours));
   state.SetItemsProcessed(state.iterations() * kLines);
-  state.counters["ns_per_line"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_line"] = benchmark::Counter(static_cast<double>(state.iterations() * kLines),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TextEngineDialogLines)->Unit(benchmark::kMicrosecond);
 
@@ -43,8 +44,8 @@ void BM_WinDrawTextDialogLines(benchmark::State& state) {
       benchmark::DoNotOptimize(WinDrawText(canvas.hps, -1, line.text, &rect, 0x000000, 0xCCCCCC, line.flags));
     }
   state.SetItemsProcessed(state.iterations() * kLines);
-  state.counters["ns_per_line"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_line"] = benchmark::Counter(static_cast<double>(state.iterations() * kLines),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WinDrawTextDialogLines)->Unit(benchmark::kMicrosecond);
 
@@ -57,8 +58,8 @@ void BM_WinDrawTextQueryExtent(benchmark::State& state) {
       benchmark::DoNotOptimize(WinDrawText(canvas.hps, -1, line.text, &rect, 0, 0, line.flags | DT_QUERYEXTENT));
     }
   state.SetItemsProcessed(state.iterations() * kLines);
-  state.counters["ns_per_line"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_line"] = benchmark::Counter(static_cast<double>(state.iterations() * kLines),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WinDrawTextQueryExtent)->Unit(benchmark::kMicrosecond);
 

@@ -59,10 +59,14 @@ inline void BevelledRectangle(HPS hps, const RECTL& r, LONG width) {
 }
 
 inline constexpr std::array<const char*, 8> kTexts = {
-    "~Upcoming events:",         "12/24/99  Christmas Eve dinner with the family",
-    "~Message:",                 "Remind me ~5 minutes before the event is due",
-    "Start ~minimised",          "~OK",
-    "Kestrova/2 - Version 1.0",  "Cancel",
+    "~Upcoming events:",
+    "12/24/99  Christmas Eve dinner with the family",
+    "~Message:",
+    "Remind me ~5 minutes before the event is due",
+    "Start ~minimised",
+    "~OK",
+    "Kestrova/2 - Version 1.0",
+    "Cancel",
 };
 
 // Line i: its text, rectangle (two columns of 20 lines, 17 pixels apart) and flags.

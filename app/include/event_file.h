@@ -32,8 +32,8 @@ std::size_t ReadEventBlock(std::FILE* stream, const unsigned char** records);
 // window at a time: decoded where the page cache holds them, with no copy, and each window unmapped
 // before the next is mapped, so that a file of any size costs at most one window of memory. Not
 // mapped for a stream without a file behind it; when the system refuses a window, the stream is left
-// at that window's first record and the rest is read in blocks. (A file cut shorter by another program during the read would end
-// this one; saves never do that: they rename a new file over the old one, whose pages stay as mapped.)
+// at that window's first record and the rest is read in blocks. (A file cut shorter by another program during the read
+// would end this one; saves never do that: they rename a new file over the old one, whose pages stay as mapped.)
 inline constexpr std::size_t EVENT_MAP_WINDOW_BYTES = std::size_t{1} << 20;
 
 class MappedEventRecords {
@@ -62,8 +62,8 @@ class MappedEventRecords {
   int fd_ = -1;
   std::size_t pageSize_ = 0;
   std::size_t recordsPerWindow_ = 0;
-  std::size_t nextOffset_ = 0;       // file offset of the first record not yet mapped
-  std::size_t recordsLeft_ = 0;      // whole records from there to the end
+  std::size_t nextOffset_ = 0;   // file offset of the first record not yet mapped
+  std::size_t recordsLeft_ = 0;  // whole records from there to the end
   void* base_ = nullptr;
   std::size_t length_ = 0;
   const unsigned char* records_ = nullptr;
@@ -72,8 +72,8 @@ class MappedEventRecords {
 
 // Hands each whole record of `stream`, from its current position, to `onRecord` in file order (the
 // record is in workRecord at that moment). The end of the file, a short tail or a read error ends it.
-// A file is mapped window by window; another stream (or what the system refuses to map) is read in blocks, which gives the same records
-// as reading one at a time with far fewer calls. Either way the memory used stays the same for any
+// A file is mapped window by window; another stream (or what the system refuses to map) is read in blocks, which gives
+// the same records as reading one at a time with far fewer calls. Either way the memory used stays the same for any
 // size of file.
 template <typename OnRecord>
 void ReadEventsFromStream(std::FILE* stream, OnRecord&& onRecord) {
@@ -100,7 +100,8 @@ void ReadEventsFromStream(std::FILE* stream, OnRecord&& onRecord) {
 
 // Reads the data file under `name` (see ResolveDataFileName) and hands each record to `onRecord`. A
 // file that cannot be opened, is no regular file (a FIFO, a device, a directory) or is reached
-// through a link the program may not follow (FollowTrustedLinks) gives no records. `positionAtStart` rewinds the stream after opening.
+// through a link the program may not follow (FollowTrustedLinks) gives no records. `positionAtStart` rewinds the stream
+// after opening.
 template <typename OnRecord>
 void ReadEvents(const char* name, bool positionAtStart, OnRecord&& onRecord) {
   if (std::FILE* stream = OpenEventFile(name, positionAtStart)) {

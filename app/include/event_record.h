@@ -15,7 +15,7 @@ struct EventRecord {
   int16_t sound;     // 1: play the reminder tune when due; any other value is silent
   int16_t day;
   int16_t month;
-  int16_t year;      // two digits of a one-time event's year; 0 (or negative) repeats every year
+  int16_t year;  // two digits of a one-time event's year; 0 (or negative) repeats every year
   char text[EVENT_TEXT_SIZE];
 };
 

@@ -31,18 +31,14 @@ MRESULT AboutDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         GuiBroadcast(hwnd, WM_GUIPARENTRESIZED, MPVOID, MPVOID);
       }
       break;
-    case WM_COMMAND:
-      return nullptr;  // Esc's DID_CANCEL too: only the picture ends the dialog
+    case WM_COMMAND: return nullptr;  // Esc's DID_CANCEL too: only the picture ends the dialog
     case WM_CONTROL:
       if (!GuiEventGuard(LONGFROMMP(mp1))) return DefaultProcessing(hwnd, msg, mp1, mp2);
       if (SHORT1FROMMP(mp1) == ABOUT_PICTURE && SHORT2FROMMP(mp1) == PBN_CLICKED) GuiDismissWindow(&AboutWindowDef, 0);
       GuiEventGuard(0);
       return nullptr;
-    case WM_GUIWINDOWLOADED:
-      CentreWindow(&AboutWindowDef);
-      return nullptr;
-    default:
-      break;
+    case WM_GUIWINDOWLOADED: CentreWindow(&AboutWindowDef); return nullptr;
+    default: break;
   }
   return DefaultProcessing(hwnd, msg, mp1, mp2);
 }

@@ -52,12 +52,8 @@ MRESULT ConfigureDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (static_cast<const SWP*>(PVOIDFROMMP(mp1))->fl & SWP_SIZE)
         GuiBroadcast(hwnd, WM_GUIPARENTRESIZED, MPVOID, MPVOID);
       break;
-    case WM_COMMAND:
-      RunCommand(SHORT1FROMMP(mp1));
-      return nullptr;
-    case WM_GUIWINDOWLOADED:
-      LoadConfigureList();
-      return nullptr;
+    case WM_COMMAND: RunCommand(SHORT1FROMMP(mp1)); return nullptr;
+    case WM_GUIWINDOWLOADED: LoadConfigureList(); return nullptr;
     case WM_CONTROL:
       if (!GuiEventGuard(LONGFROMMP(mp1))) break;
       OnControl(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
@@ -67,8 +63,7 @@ MRESULT ConfigureDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       // Every way the dialog can end passes here, so the items' record copies go with it.
       ReleaseListRecords();
       break;
-    default:
-      break;
+    default: break;
   }
   return Default(hwnd, msg, mp1, mp2);
 }

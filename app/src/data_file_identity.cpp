@@ -23,6 +23,6 @@ FileIdentity CurrentDataFileIdentity() {
 
 bool SameFileIdentity(const FileIdentity& a, const FileIdentity& b) {
   if (!a.exists || !b.exists) return a.exists == b.exists;
-  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-         a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified.tv_sec == b.modified.tv_sec &&
+         a.modified.tv_nsec == b.modified.tv_nsec;
 }

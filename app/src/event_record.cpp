@@ -4,9 +4,7 @@
 
 namespace {
 
-int16_t ReadInt16(const unsigned char* at) {
-  return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
-}
+int16_t ReadInt16(const unsigned char* at) { return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8))); }
 
 void WriteInt16(unsigned char* at, int16_t value) {
   const auto bits = static_cast<uint16_t>(value);

@@ -18,7 +18,7 @@ int SystemAllocate(int fd, off_t length) {
   return -1;
 }
 
-const FileOperations systemOperations = {SystemOpen, ::write,  ::fchown,     ::fchmod,      ::fsync,
+const FileOperations systemOperations = {SystemOpen, ::write,     ::fchown,    ::fchmod,      ::fsync,
                                          ::close,    std::rename, ::ftruncate, SystemAllocate};
 const FileOperations* current = &systemOperations;
 

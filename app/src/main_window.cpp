@@ -52,25 +52,16 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
   if (!MainWindowDef.hwndFrame) return DefaultProcessing(hwnd, msg, mp1, mp2);
   switch (msg) {
-    case WM_COMMAND:
-      OnCommand(SHORT1FROMMP(mp1));
-      return nullptr;
+    case WM_COMMAND: OnCommand(SHORT1FROMMP(mp1)); return nullptr;
     case WM_CONTROL:
       if (!GuiEventGuard(LONGFROMMP(mp1))) return DefaultProcessing(hwnd, msg, mp1, mp2);
       OnControl(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
       GuiEventGuard(0);
       return nullptr;
-    case WM_PAINT:
-      Paint(hwnd);
-      return nullptr;
-    case WM_ERASEBACKGROUND:
-      return nullptr;
-    case WM_PRESPARAMCHANGED:
-      WinInvalidateRect(hwnd, nullptr, TRUE);
-      return nullptr;
-    case WM_CLOSE:
-      GuiDismissWindow(&MainWindowDef, 0);
-      return nullptr;
+    case WM_PAINT: Paint(hwnd); return nullptr;
+    case WM_ERASEBACKGROUND: return nullptr;
+    case WM_PRESPARAMCHANGED: WinInvalidateRect(hwnd, nullptr, TRUE); return nullptr;
+    case WM_CLOSE: GuiDismissWindow(&MainWindowDef, 0); return nullptr;
     case WM_WINDOWPOSCHANGED:
       if (static_cast<const SWP*>(PVOIDFROMMP(mp1))->fl & SWP_SIZE) {
         GuiBroadcast(hwnd, WM_GUIPARENTRESIZED, MPVOID, MPVOID);
@@ -83,11 +74,8 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_GUISETPROPERTY:
       // The main window's properties are those of its frame.
       return DefaultProcessing(MainWindowDef.hwndFrame, msg, mp1, mp2);
-    case WM_GUIWINDOWLOADED:
-      FillDueList();
-      return nullptr;
-    default:
-      break;
+    case WM_GUIWINDOWLOADED: FillDueList(); return nullptr;
+    default: break;
   }
   return DefaultProcessing(hwnd, msg, mp1, mp2);
 }

@@ -10,8 +10,7 @@ struct Tone {
   ULONG duration;   // ms
 };
 
-constexpr Tone ReminderTune[] = {{400, 100}, {500, 100}, {600, 100}, {700, 100},
-                                 {800, 100}, {600, 100}, {800, 1000}};
+constexpr Tone ReminderTune[] = {{400, 100}, {500, 100}, {600, 100}, {700, 100}, {800, 100}, {600, 100}, {800, 1000}};
 
 }  // namespace
 

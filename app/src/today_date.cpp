@@ -9,8 +9,7 @@ std::function<LocalDate()> testSource;  // empty: the system clock
 TodayDateValue FromLocalDate(const LocalDate& date) {
   int twoDigitYear = date.year % 100;
   if (twoDigitYear < 0) twoDigitYear += 100;
-  return {static_cast<int16_t>(date.month), static_cast<int16_t>(date.day),
-          static_cast<int16_t>(twoDigitYear)};
+  return {static_cast<int16_t>(date.month), static_cast<int16_t>(date.day), static_cast<int16_t>(twoDigitYear)};
 }
 
 // The date changes at most once a day, but the due rules ask for it once per record: the clock is
@@ -31,7 +30,8 @@ TodayDateValue SystemToday() {
 }  // namespace
 
 TodayDateValue TodayDate() {
-  if (testSource) [[unlikely]] return FromLocalDate(testSource());
+  if (testSource) [[unlikely]]
+    return FromLocalDate(testSource());
   return SystemToday();
 }
 

@@ -22,7 +22,8 @@ int FollowLink(std::string* path) {
   if (length == static_cast<ssize_t>(sizeof text)) return ENAMETOOLONG;
   std::string destination(text, static_cast<std::size_t>(length));
   const auto slash = path->rfind('/');
-  if (!destination.starts_with('/') && slash != std::string::npos) destination = path->substr(0, slash + 1) + destination;
+  if (!destination.starts_with('/') && slash != std::string::npos)
+    destination = path->substr(0, slash + 1) + destination;
   *path = std::move(destination);
   return 0;
 }

@@ -75,7 +75,8 @@ GuiString* GuiFontNameFromAttrs(GuiString* result, const FATTRS* attrs) {
   const LONG dotsPerInch = QueryScreenFontResolution().vertical;
   // The face name fills its 32 bytes without a terminator when it is that long.
   char name[24 + FACESIZE];
-  std::snprintf(name, sizeof name, "%lld.%.*s", static_cast<long long>(PointsOfPels(attrs->lMaxBaselineExt, dotsPerInch)),
-                static_cast<int>(FACESIZE), attrs->szFacename);
+  std::snprintf(name, sizeof name, "%lld.%.*s",
+                static_cast<long long>(PointsOfPels(attrs->lMaxBaselineExt, dotsPerInch)), static_cast<int>(FACESIZE),
+                attrs->szFacename);
   return GuiStrFromText(result, name);
 }

@@ -42,19 +42,12 @@ LHANDLE CreateFileImage(const BYTE* bytes, size_t size, ULONG* kind) {
   const SIZEL screen{WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)};
   const ImageFileLayout layout = ReadImageFileLayout(bytes, size, screen);
   switch (layout.type) {
-    case BFT_BMAP:
-      *kind = GUI_IMAGE_BITMAP;
-      break;
+    case BFT_BMAP: *kind = GUI_IMAGE_BITMAP; break;
     case BFT_ICON:
-    case BFT_COLORICON:
-      *kind = GUI_IMAGE_ICON;
-      break;
+    case BFT_COLORICON: *kind = GUI_IMAGE_ICON; break;
     case BFT_POINTER:
-    case BFT_COLORPOINTER:
-      *kind = GUI_IMAGE_POINTER;
-      break;
-    default:
-      return 0;  // not an image type: the kind stays as it was
+    case BFT_COLORPOINTER: *kind = GUI_IMAGE_POINTER; break;
+    default: return 0;  // not an image type: the kind stays as it was
   }
   if (layout.bitmapCount == 0) return 0;
   const HPS hps = WinGetPS(HWND_DESKTOP);

@@ -29,17 +29,12 @@ bool IsBitmapKind(ULONG kind) { return kind == GUI_IMAGE_BITMAP || kind == GUI_I
 LHANDLE LoadHandle(ULONG kind, ULONG id, HMODULE module) {
   switch (kind) {
     case GUI_IMAGE_ICON:
-    case GUI_IMAGE_POINTER:
-      return WinLoadPointer(HWND_DESKTOP, module, id);
-    case GUI_IMAGE_BITMAP:
-      return LoadBitmapResource(module, id);
+    case GUI_IMAGE_POINTER: return WinLoadPointer(HWND_DESKTOP, module, id);
+    case GUI_IMAGE_BITMAP: return LoadBitmapResource(module, id);
     case GUI_IMAGE_SYSTEM_POINTER:
-    case GUI_IMAGE_SYSTEM_ICON:
-      return WinQuerySysPointer(HWND_DESKTOP, static_cast<LONG>(id), TRUE);
-    case GUI_IMAGE_SYSTEM_BITMAP:
-      return WinGetSysBitmap(HWND_DESKTOP, id);
-    default:
-      return 0;
+    case GUI_IMAGE_SYSTEM_ICON: return WinQuerySysPointer(HWND_DESKTOP, static_cast<LONG>(id), TRUE);
+    case GUI_IMAGE_SYSTEM_BITMAP: return WinGetSysBitmap(HWND_DESKTOP, id);
+    default: return 0;
   }
 }
 

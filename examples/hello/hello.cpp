@@ -64,13 +64,9 @@ MRESULT ColourProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:
       if (!(SHORT1FROMMP(mp1) & KC_KEYUP)) WinPostMsg(WinQueryWindow(hwnd, QW_PARENT), WM_CLOSE, MPVOID, MPVOID);
       return MRFROMLONG(TRUE);
-    case WM_TIMER:
-      WinSetWindowULong(hwnd, kTicksWord, WinQueryWindowULong(hwnd, kTicksWord) + 1);
-      return nullptr;
-    case WM_QUERYWINDOWPARAMS:
-      return AnswerText(hwnd, mp1);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_TIMER: WinSetWindowULong(hwnd, kTicksWord, WinQueryWindowULong(hwnd, kTicksWord) + 1); return nullptr;
+    case WM_QUERYWINDOWPARAMS: return AnswerText(hwnd, mp1);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 
@@ -94,8 +90,7 @@ int main() {
     return 1;
   ULONG frameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER;
   HWND client = NULLHANDLE;
-  const HWND frame =
-      WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, kClientClass, "Hello", 0, NULLHANDLE, 0, &client);
+  const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, kClientClass, "Hello", 0, NULLHANDLE, 0, &client);
   const HWND child = client ? WinCreateWindow(client, kColourClass, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP,
                                               kChildId, nullptr, nullptr)
                             : NULLHANDLE;

@@ -110,8 +110,7 @@ void OnControl(HWND dialog, USHORT id, USHORT code) {
         SetStatus(dialog, "Clicked: " + ShownText(control) + " (" + std::to_string(state) + ")");
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -129,32 +128,20 @@ MRESULT ShowcaseProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return nullptr;
       }
       return WinDefDlgProc(dialog, msg, mp1, mp2);
-    case WM_CONTROL:
-      OnControl(dialog, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-      return nullptr;
+    case WM_CONTROL: OnControl(dialog, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)); return nullptr;
     case WM_HSCROLL:
     case WM_VSCROLL:
       Scroll(dialog, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), static_cast<SHORT>(SHORT1FROMMP(mp2)));
       return nullptr;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
-        case IDC_PUSH:
-          SetStatus(dialog, "Pushed: Push");
-          return nullptr;
-        case IDC_DEFAULT:
-          SetStatus(dialog, "Pushed: Default");
-          return nullptr;
-        case IDM_MESSAGE:
-          AskQuestion(dialog);
-          return nullptr;
+        case IDC_PUSH: SetStatus(dialog, "Pushed: Push"); return nullptr;
+        case IDC_DEFAULT: SetStatus(dialog, "Pushed: Default"); return nullptr;
+        case IDM_MESSAGE: AskQuestion(dialog); return nullptr;
         case IDM_EXIT:
-        case DID_CANCEL:
-          WinDismissDlg(dialog, DID_CANCEL);
-          return nullptr;
-        default:
-          return nullptr;
+        case DID_CANCEL: WinDismissDlg(dialog, DID_CANCEL); return nullptr;
+        default: return nullptr;
       }
-    default:
-      return WinDefDlgProc(dialog, msg, mp1, mp2);
+    default: return WinDefDlgProc(dialog, msg, mp1, mp2);
   }
 }

@@ -136,8 +136,8 @@ struct PicButtonData {
   LONG xOffset, yOffset;
   LONG interval;  // ms
   SHORT imageCount;
-  SHORT stopCount;   // stops from firstImage on
-  SHORT firstImage;  // 1 with PBS_DISABLEDIMAGE and two or more slots, else 0
+  SHORT stopCount;    // stops from firstImage on
+  SHORT firstImage;   // 1 with PBS_DISABLEDIMAGE and two or more slots, else 0
   ULONG buttonState;  // PBST_*
   SHORT checkState;
   SHORT currentImage;
@@ -145,11 +145,10 @@ struct PicButtonData {
   SHORT effectiveEdge;  // edgeWidth with the sign of the current look
   ULONG textFlags;      // DT_*
   POINTL gap;           // 2 by 2 dialog units in pels
-  RECTL rcWindow, rcBorder, rcEdge, rcContent, rcText, rcTextPressed, rcImageWell, rcImage,
-      rcImagePressed;
+  RECTL rcWindow, rcBorder, rcEdge, rcContent, rcText, rcTextPressed, rcImageWell, rcImage, rcImagePressed;
   POINTL focusTopLeft, focusTopRight, focusBottomRight, focusBottomLeft;
   RECTL rcFocus, rcTextNow, rcImageNow;
-  ULONG colours[8];  // RGB, PICBUTTON_COLOUR_* slots
+  ULONG colours[8];          // RGB, PICBUTTON_COLOUR_* slots
   PicButtonImage images[1];  // imageCount slots; room for at least one
 };
 

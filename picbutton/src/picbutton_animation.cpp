@@ -156,12 +156,8 @@ void RunImages(HWND hwnd, PicButtonData* data, Step step, bool animate) {
 
 void SettleClick(HWND hwnd, PicButtonData* data) {
   switch (data->type) {
-    case PBS_ANIMATEDBUTTON:
-      data->checkState = 0;
-      return;
-    case PBS_PUSHBUTTON:
-      data->checkState = 0;
-      break;
+    case PBS_ANIMATEDBUTTON: data->checkState = 0; return;
+    case PBS_PUSHBUTTON: data->checkState = 0; break;
     case PBS_CHECKBOX:
       if (data->checkState > 1 || data->stopCount == 1) data->checkState = 0;
       break;
@@ -172,8 +168,7 @@ void SettleClick(HWND hwnd, PicButtonData* data) {
       if (data->checkState > 1) data->checkState = 1;
       if (data->checkState == 1) PicButtonCheckGroup(hwnd);
       break;
-    default:
-      break;
+    default: break;
   }
   data->currentImage = PicButtonStopImage(data);
 }

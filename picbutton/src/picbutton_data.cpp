@@ -58,9 +58,9 @@ MRESULT PicButtonPassOn(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 // data and the properties use.
 namespace {
 
-constexpr std::array<LONG, 9> kLineTypes{LINETYPE_INVISIBLE, LINETYPE_SOLID,      LINETYPE_ALTERNATE,
-                                         LINETYPE_DOT,       LINETYPE_SHORTDASH,  LINETYPE_DASHDOT,
-                                         LINETYPE_DOUBLEDOT, LINETYPE_LONGDASH,   LINETYPE_DASHDOUBLEDOT};
+constexpr std::array<LONG, 9> kLineTypes{LINETYPE_INVISIBLE, LINETYPE_SOLID,     LINETYPE_ALTERNATE,
+                                         LINETYPE_DOT,       LINETYPE_SHORTDASH, LINETYPE_DASHDOT,
+                                         LINETYPE_DOUBLEDOT, LINETYPE_LONGDASH,  LINETYPE_DASHDOUBLEDOT};
 
 constexpr std::array<LONG, 19> kPatterns{
     PATSYM_SOLID,  PATSYM_NOSHADE, PATSYM_HALFTONE, PATSYM_HATCH,  PATSYM_DIAGHATCH, PATSYM_DENSE1, PATSYM_DENSE2,
@@ -208,7 +208,8 @@ namespace {
 
 // The bytes of a block with `imageCount` slots (room for one at least); a new zero-filled block, or null.
 std::size_t PicButtonDataSize(SHORT imageCount) {
-  return offsetof(PicButtonData, images) + sizeof(PicButtonImage) * static_cast<std::size_t>(imageCount > 1 ? imageCount : 1);
+  return offsetof(PicButtonData, images) +
+         sizeof(PicButtonImage) * static_cast<std::size_t>(imageCount > 1 ? imageCount : 1);
 }
 
 PicButtonData* PicButtonAllocData(SHORT imageCount) {

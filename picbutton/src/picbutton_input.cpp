@@ -190,8 +190,7 @@ MRESULT PicButtonSetCheck(HWND hwnd, PicButtonData* data, MPARAM mp1) {
   const auto value = static_cast<SHORT>(SHORT1FROMMP(mp1));
   if (value == data->checkState) return nullptr;
   const bool twoState = data->type == PBS_CHECKBOX || data->type == PBS_RADIOBUTTON;
-  if (twoState ? (value != 0 && value != 1)
-               : (data->type != PBS_MULTISTATE || value < 0 || value >= data->stopCount)) {
+  if (twoState ? (value != 0 && value != 1) : (data->type != PBS_MULTISTATE || value < 0 || value >= data->stopCount)) {
     return nullptr;
   }
   data->checkState = value;

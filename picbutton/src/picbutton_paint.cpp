@@ -150,7 +150,8 @@ void PicButtonDrawEdge(HPS hps, const PicButtonData* data) {
   const LONG x0 = r.xLeft, y0 = r.yBottom, x1 = r.xRight - 1, y1 = r.yTop - 1, k = width - 1;
   const bool raised = data->effectiveEdge > 0;
   const LONG shadow = static_cast<LONG>(data->colours[raised ? PICBUTTON_COLOUR_SHADOW : PICBUTTON_COLOUR_HIGHLIGHT]);
-  const LONG highlight = static_cast<LONG>(data->colours[raised ? PICBUTTON_COLOUR_HIGHLIGHT : PICBUTTON_COLOUR_SHADOW]);
+  const LONG highlight =
+      static_cast<LONG>(data->colours[raised ? PICBUTTON_COLOUR_HIGHLIGHT : PICBUTTON_COLOUR_SHADOW]);
 
   GpiSetColor(hps, shadow);
   FillQuadrilateral(hps, {{x1, y1}, {x1, y0}, {x1 - k, y0 + k}, {x1 - k, y1 - k}});  // right
@@ -204,8 +205,10 @@ void PicButtonDrawFrame(HWND hwnd, HPS hps, PicButtonData* data) {
 
   if (PicButtonIsPushButton(data)) {
     PicButtonSetEnabledLook(hps, disabled);
-    GpiSetColor(hps, static_cast<LONG>(data->colours[isDefault ? PICBUTTON_COLOUR_DEFAULT : PICBUTTON_COLOUR_BACKGROUND]));
-    if (!PicButtonOfferPart(hwnd, hps, &data->rcWindow, PBDI_EMPHASIS, data)) DrawRings(hps, data->rcWindow, 1, !isDefault);
+    GpiSetColor(hps,
+                static_cast<LONG>(data->colours[isDefault ? PICBUTTON_COLOUR_DEFAULT : PICBUTTON_COLOUR_BACKGROUND]));
+    if (!PicButtonOfferPart(hwnd, hps, &data->rcWindow, PBDI_EMPHASIS, data))
+      DrawRings(hps, data->rcWindow, 1, !isDefault);
   }
   if (data->borderWidth != 0) {
     const LONG face = static_cast<LONG>(data->colours[PICBUTTON_COLOUR_FACE]);

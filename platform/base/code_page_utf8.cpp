@@ -62,8 +62,10 @@ unsigned char UnicodeToCp437(char32_t character) {
 std::string Utf8ToCp437(std::string_view utf8, size_t* lacking) {
   std::string out;
   for (size_t at = 0; at < utf8.size();) {
-    if (const unsigned char byte = UnicodeToCp437(DecodeUtf8(utf8, at))) out.push_back(static_cast<char>(byte));
-    else if (lacking) ++*lacking;
+    if (const unsigned char byte = UnicodeToCp437(DecodeUtf8(utf8, at)))
+      out.push_back(static_cast<char>(byte));
+    else if (lacking)
+      ++*lacking;
   }
   return out;
 }

@@ -50,8 +50,7 @@ bool Presses(const ACCEL& entry, USHORT keyFlags, USHORT character, USHORT virtu
   if (entry.fs & AF_SCANCODE) return (keyFlags & KC_SCANCODE) && scanCode == entry.key && pressed == wanted;
   // A character accelerator matches either case; Shift only counts when the entry asks for it.
   if (!(entry.fs & AF_SHIFT)) pressed &= ~AF_SHIFT;
-  return (keyFlags & KC_CHAR) && std::tolower(character & 0xFF) == std::tolower(entry.key & 0xFF) &&
-         pressed == wanted;
+  return (keyFlags & KC_CHAR) && std::tolower(character & 0xFF) == std::tolower(entry.key & 0xFF) && pressed == wanted;
 }
 
 }  // namespace

@@ -177,12 +177,8 @@ MRESULT ButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   ButtonState* state = WindowState<ButtonState>(hwnd);
   if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
-    case WM_DESTROY:
-      DestroyWindowState(hwnd, state);
-      return nullptr;
-    case WM_PAINT:
-      PaintButton(hwnd, *state);
-      return nullptr;
+    case WM_DESTROY: DestroyWindowState(hwnd, state); return nullptr;
+    case WM_PAINT: PaintButton(hwnd, *state); return nullptr;
     case WM_SETWINDOWPARAMS:
       if (!SetTextParams(state->text, static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)))) return MRFROMLONG(FALSE);
       Redraw(hwnd);
@@ -190,9 +186,7 @@ MRESULT ButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_QUERYWINDOWPARAMS:
       return MRFROMLONG(QueryTextParams(state->text, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1))));
     case WM_ENABLE:
-    case WM_PRESPARAMCHANGED:
-      Redraw(hwnd);
-      return nullptr;
+    case WM_PRESPARAMCHANGED: Redraw(hwnd); return nullptr;
     case WM_SETFOCUS:
       if (!SHORT1FROMMP(mp2) && state->spaceDown) {  // the space bar's press ends with the focus
         state->spaceDown = false;
@@ -207,36 +201,25 @@ MRESULT ButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_MOUSEMOVE:
       if (state->tracking) SetHilite(hwnd, *state, PointInside(hwnd, mp1));
       return ShowControlPointer(hwnd, SPTR_ARROW);
-    case WM_BUTTON1UP:
-      Release(hwnd, *state, mp1);
-      return MRFROMLONG(TRUE);
+    case WM_BUTTON1UP: Release(hwnd, *state, mp1); return MRFROMLONG(TRUE);
     case WM_CHAR:
       if (SpaceKey(hwnd, *state, mp1, mp2)) return MRFROMLONG(TRUE);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_QUERYDLGCODE:
-      return MRFROMLONG(DialogCode(StyleOf(hwnd)));
-    case WM_MATCHMNEMONIC:
-      return MRFROMLONG(MatchesMnemonic(state->text, CHAR1FROMMP(mp1)));
-    case BM_CLICK:
-      Click(hwnd, *state, false, false);
-      return nullptr;
-    case BM_QUERYCHECK:
-      return MRFROMSHORT(state->check);
-    case BM_SETCHECK:
-      return SetCheckMessage(hwnd, *state, mp1);
-    case BM_QUERYHILITE:
-      return MRFROMLONG(state->hilite);
+    case WM_QUERYDLGCODE: return MRFROMLONG(DialogCode(StyleOf(hwnd)));
+    case WM_MATCHMNEMONIC: return MRFROMLONG(MatchesMnemonic(state->text, CHAR1FROMMP(mp1)));
+    case BM_CLICK: Click(hwnd, *state, false, false); return nullptr;
+    case BM_QUERYCHECK: return MRFROMSHORT(state->check);
+    case BM_SETCHECK: return SetCheckMessage(hwnd, *state, mp1);
+    case BM_QUERYHILITE: return MRFROMLONG(state->hilite);
     case BM_SETHILITE: {
       const bool old = state->hilite;
       SetHilite(hwnd, *state, SHORT1FROMMP(mp1) != 0);
       return MRFROMLONG(old);
     }
-    case BM_SETDEFAULT:
-      return SetDefault(hwnd, mp1);
+    case BM_SETDEFAULT: return SetDefault(hwnd, mp1);
     case BM_QUERYCHECKINDEX:
       return IsRadioKind(StyleOf(hwnd)) ? CheckIndex(hwnd) : MRFROMSHORT(static_cast<USHORT>(-1));
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

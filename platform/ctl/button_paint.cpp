@@ -16,9 +16,9 @@ namespace {
 
 using namespace button_look;
 
-constexpr LONG kMarkSize = 12;    // the check box square and the radio circle
-constexpr LONG kTextGap = 4;      // from the mark to the text
-constexpr LONG kBevelWidth = 2;   // push-button bevel
+constexpr LONG kMarkSize = 12;   // the check box square and the radio circle
+constexpr LONG kTextGap = 4;     // from the mark to the text
+constexpr LONG kBevelWidth = 2;  // push-button bevel
 
 struct Look {
   HWND hwnd;
@@ -147,8 +147,13 @@ void PaintUser(const Look& look, const ButtonState& state) {
 void PaintButton(HWND hwnd, const ButtonState& state) {
   const HPS hps = WinBeginPaint(hwnd, 0, nullptr);
   if (!hps) return;
-  Look look{hwnd, hps, {}, WinQueryWindowULong(hwnd, QWL_STYLE), WinIsWindowEnabled(hwnd) != FALSE,
-            WinQueryFocus(HWND_DESKTOP) == hwnd, PartColour(hwnd, PP_FOREGROUNDCOLOR, SYSCLR_WINDOWTEXT)};
+  Look look{hwnd,
+            hps,
+            {},
+            WinQueryWindowULong(hwnd, QWL_STYLE),
+            WinIsWindowEnabled(hwnd) != FALSE,
+            WinQueryFocus(HWND_DESKTOP) == hwnd,
+            PartColour(hwnd, PP_FOREGROUNDCOLOR, SYSCLR_WINDOWTEXT)};
   WinQueryWindowRect(hwnd, &look.rect);
   UseRgbColours(hps);
   if (ButtonKind(look.style) == BS_USERBUTTON)

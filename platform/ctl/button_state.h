@@ -18,9 +18,7 @@ struct ButtonState {
 };
 
 inline ULONG ButtonKind(ULONG style) { return style & BS_PRIMARYSTYLES; }
-inline bool IsPushKind(ULONG style) {
-  return ButtonKind(style) == BS_PUSHBUTTON || ButtonKind(style) == BS_USERBUTTON;
-}
+inline bool IsPushKind(ULONG style) { return ButtonKind(style) == BS_PUSHBUTTON || ButtonKind(style) == BS_USERBUTTON; }
 inline bool IsRadioKind(ULONG style) {
   return ButtonKind(style) == BS_RADIOBUTTON || ButtonKind(style) == BS_AUTORADIOBUTTON;
 }

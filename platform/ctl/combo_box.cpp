@@ -30,7 +30,6 @@ struct ComboBoxState {
   bool showing = false;
 };
 
-
 ULONG Kind(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & (CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST); }
 bool DropsDown(HWND hwnd) { return Kind(hwnd) != CBS_SIMPLE; }
 
@@ -50,8 +49,8 @@ void Layout(const ComboBoxState& state) {
   WinQueryWindowRect(state.hwnd, &rect);
   const LONG entryHeight = std::min(EntryHeight(state.hwnd), rect.yTop);
   const LONG buttonWidth = DropsDown(state.hwnd) ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0;
-  WinSetWindowPos(state.entry, 0, 0, rect.yTop - entryHeight, std::max<LONG>(0, rect.xRight - buttonWidth),
-                  entryHeight, SWP_MOVE | SWP_SIZE);
+  WinSetWindowPos(state.entry, 0, 0, rect.yTop - entryHeight, std::max<LONG>(0, rect.xRight - buttonWidth), entryHeight,
+                  SWP_MOVE | SWP_SIZE);
   WinSetWindowPos(state.list, 0, 0, 0, rect.xRight, std::max<LONG>(0, rect.yTop - entryHeight), SWP_MOVE | SWP_SIZE);
 }
 
@@ -72,14 +71,15 @@ void ShowList(ComboBoxState& state, bool show) {
 
 // The list's selection becomes the entry field's text.
 void TakeSelection(const ComboBoxState& state) {
-  const SHORT selected = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(state.list, LM_QUERYSELECTION,
-                                                                    MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
+  const SHORT selected = static_cast<SHORT>(
+      SHORT1FROMMR(WinSendMsg(state.list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
   if (selected < 0) return;
-  const LONG length = static_cast<LONG>(LONGFROMMR(WinSendMsg(state.list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(selected), MPVOID)));
+  const LONG length =
+      static_cast<LONG>(LONGFROMMR(WinSendMsg(state.list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(selected), MPVOID)));
   if (length < 0) return;
   std::string text(static_cast<size_t>(length) + 1, '\0');
-  WinSendMsg(state.list, LM_QUERYITEMTEXT, MPFROM2SHORT(selected, static_cast<USHORT>(std::min<LONG>(length + 1, 0xFFFF))),
-             MPFROMP(text.data()));
+  WinSendMsg(state.list, LM_QUERYITEMTEXT,
+             MPFROM2SHORT(selected, static_cast<USHORT>(std::min<LONG>(length + 1, 0xFFFF))), MPFROMP(text.data()));
   WinSetWindowText(state.entry, text.c_str());
 }
 
@@ -96,28 +96,16 @@ MRESULT ChildNotification(ComboBoxState& state, MPARAM mp1) {
         ShowList(state, false);
         NotifyOwner(state, CBN_ENTER);
         break;
-      case LN_SCROLL:
-        NotifyOwner(state, CBN_LBSCROLL);
-        break;
-      case LN_KILLFOCUS:
-        WinPostMsg(state.hwnd, kCheckFocus, MPVOID, MPVOID);
-        break;
-      default:
-        break;
+      case LN_SCROLL: NotifyOwner(state, CBN_LBSCROLL); break;
+      case LN_KILLFOCUS: WinPostMsg(state.hwnd, kCheckFocus, MPVOID, MPVOID); break;
+      default: break;
     }
   } else if (id == CBID_EDIT) {
     switch (code) {
-      case EN_CHANGE:
-        NotifyOwner(state, CBN_EFCHANGE);
-        break;
-      case EN_SCROLL:
-        NotifyOwner(state, CBN_EFSCROLL);
-        break;
-      case EN_KILLFOCUS:
-        WinPostMsg(state.hwnd, kCheckFocus, MPVOID, MPVOID);
-        break;
-      default:
-        break;
+      case EN_CHANGE: NotifyOwner(state, CBN_EFCHANGE); break;
+      case EN_SCROLL: NotifyOwner(state, CBN_EFSCROLL); break;
+      case EN_KILLFOCUS: WinPostMsg(state.hwnd, kCheckFocus, MPVOID, MPVOID); break;
+      default: break;
     }
   }
   return nullptr;
@@ -133,8 +121,7 @@ MRESULT Char(ComboBoxState& state, MPARAM mp1, MPARAM mp2) {
       ShowList(state, !state.showing);
       return MRFROMLONG(TRUE);
     }
-    if (!(flags & (KC_ALT | KC_CTRL)) &&
-        (key == VK_UP || key == VK_DOWN || key == VK_PAGEUP || key == VK_PAGEDOWN))
+    if (!(flags & (KC_ALT | KC_CTRL)) && (key == VK_UP || key == VK_DOWN || key == VK_PAGEUP || key == VK_PAGEDOWN))
       return WinSendMsg(state.list, WM_CHAR, mp1, mp2);
     if ((key == VK_ENTER || key == VK_NEWLINE || key == VK_ESC) && state.showing) {
       ShowList(state, false);
@@ -147,7 +134,8 @@ MRESULT Char(ComboBoxState& state, MPARAM mp1, MPARAM mp2) {
 
 bool IsTypedLetter(MPARAM mp1, MPARAM mp2) {
   const USHORT flags = SHORT1FROMMP(mp1);
-  return (flags & KC_CHAR) && !(flags & (KC_KEYUP | KC_CTRL | KC_ALT | KC_VIRTUALKEY)) && (SHORT1FROMMP(mp2) & 0xFF) > ' ';
+  return (flags & KC_CHAR) && !(flags & (KC_KEYUP | KC_CTRL | KC_ALT | KC_VIRTUALKEY)) &&
+         (SHORT1FROMMP(mp2) & 0xFF) > ' ';
 }
 
 MRESULT DropDownListEntryProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -246,17 +234,11 @@ MRESULT ComboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (state->listProc) WinSubclassWindow(state->list, state->listProc);
       DestroyWindowState(hwnd, state);
       return nullptr;
-    case WM_SIZE:
-      Layout(*state);
-      return nullptr;
-    case WM_PAINT:
-      Paint(*state);
-      return nullptr;
+    case WM_SIZE: Layout(*state); return nullptr;
+    case WM_PAINT: Paint(*state); return nullptr;
     case WM_SETWINDOWPARAMS:
-    case WM_QUERYWINDOWPARAMS:
-      return WinSendMsg(state->entry, msg, mp1, mp2);
-    case WM_QUERYDLGCODE:
-      return WinSendMsg(state->entry, msg, mp1, mp2);
+    case WM_QUERYWINDOWPARAMS: return WinSendMsg(state->entry, msg, mp1, mp2);
+    case WM_QUERYDLGCODE: return WinSendMsg(state->entry, msg, mp1, mp2);
     case WM_SETFOCUS:
       if (SHORT1FROMMP(mp2)) WinSetFocus(HWND_DESKTOP, state->entry);
       return nullptr;
@@ -279,20 +261,14 @@ MRESULT ComboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return MRFROMLONG(TRUE);
     }
-    case WM_CHAR:
-      return Char(*state, mp1, mp2);
-    case WM_CONTROL:
-      return ChildNotification(*state, mp1);
+    case WM_CHAR: return Char(*state, mp1, mp2);
+    case WM_CONTROL: return ChildNotification(*state, mp1);
     case kCheckFocus:
       if (!Within(*state, WinQueryFocus(HWND_DESKTOP))) ShowList(*state, false);
       return nullptr;
-    case CBM_SHOWLIST:
-      ShowList(*state, SHORT1FROMMP(mp1) != 0);
-      return MRFROMLONG(TRUE);
-    case CBM_ISLISTSHOWING:
-      return MRFROMLONG(state->showing);
-    default:
-      break;
+    case CBM_SHOWLIST: ShowList(*state, SHORT1FROMMP(mp1) != 0); return MRFROMLONG(TRUE);
+    case CBM_ISLISTSHOWING: return MRFROMLONG(state->showing);
+    default: break;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -20,7 +20,6 @@ namespace {
 
 using namespace edit;
 
-
 template <typename Use>
 auto WithMeasuringPs(HWND hwnd, Use use) {
   const HPS hps = WinGetPS(hwnd);
@@ -110,7 +109,8 @@ MRESULT OnQueryParams(const EntryField& field, WNDPARAMS* params) {
   if (params->fsStatus & WPM_CBCTLDATA) params->cbCtlData = sizeof(ENTRYFDATA);
   if ((params->fsStatus & WPM_CTLDATA) && params->pCtlData && params->cbCtlData >= sizeof(ENTRYFDATA)) {
     const ENTRYFDATA data{sizeof(ENTRYFDATA), static_cast<USHORT>(field.text.limit()),
-                          static_cast<USHORT>(field.text.selectionMin()), static_cast<USHORT>(field.text.selectionMax())};
+                          static_cast<USHORT>(field.text.selectionMin()),
+                          static_cast<USHORT>(field.text.selectionMax())};
     *static_cast<ENTRYFDATA*>(params->pCtlData) = data;
   }
   return MRFROMLONG(TRUE);
@@ -143,9 +143,7 @@ MRESULT OnButtonDown(HWND hwnd, EntryField& field, MPARAM mp1, bool extend) {
 MRESULT OnClipboard(HWND hwnd, EntryField& field, ULONG msg) {
   const bool readOnly = EntryReadOnly(hwnd);
   switch (msg) {
-    case EM_COPY:
-      CopySelection(field.text);
-      return MRFROMLONG(TRUE);
+    case EM_COPY: CopySelection(field.text); return MRFROMLONG(TRUE);
     case EM_CUT:
       if (readOnly) return MRFROMLONG(FALSE);
       Edited(hwnd, field, CutSelection(field.text));
@@ -188,27 +186,18 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       StopCursorBlink(hwnd);
       DestroyWindowState(hwnd, field);
       return nullptr;
-    case WM_PAINT:
-      PaintEntryField(hwnd, *field);
-      return nullptr;
-    case WM_SETWINDOWPARAMS:
-      return OnSetParams(hwnd, *field, static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)));
-    case WM_QUERYWINDOWPARAMS:
-      return OnQueryParams(*field, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1)));
-    case WM_QUERYDLGCODE:
-      return MRFROMLONG(DLGC_ENTRYFIELD);
-    case WM_SETFOCUS:
-      SetFocusState(hwnd, *field, SHORT1FROMMP(mp2) != 0);
-      return nullptr;
+    case WM_PAINT: PaintEntryField(hwnd, *field); return nullptr;
+    case WM_SETWINDOWPARAMS: return OnSetParams(hwnd, *field, static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)));
+    case WM_QUERYWINDOWPARAMS: return OnQueryParams(*field, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1)));
+    case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
+    case WM_SETFOCUS: SetFocusState(hwnd, *field, SHORT1FROMMP(mp2) != 0); return nullptr;
     case WM_TIMER:
       if (SHORT1FROMMP(mp1) != kCursorTimerId) return WinDefWindowProc(hwnd, msg, mp1, mp2);
       field->cursorShown = !field->cursorShown;
       WinInvalidateRect(hwnd, nullptr, FALSE);
       return nullptr;
-    case WM_CHAR:
-      return OnChar(hwnd, *field, mp1, mp2);
-    case WM_BUTTON1DOWN:
-      return OnButtonDown(hwnd, *field, mp1, SHORT2FROMMP(mp2) & KC_SHIFT);
+    case WM_CHAR: return OnChar(hwnd, *field, mp1, mp2);
+    case WM_BUTTON1DOWN: return OnButtonDown(hwnd, *field, mp1, SHORT2FROMMP(mp2) & KC_SHIFT);
     case WM_MOUSEMOVE:
       if (field->dragging) {
         field->text.MoveCursor(CharacterAt(hwnd, *field, static_cast<SHORT>(SHORT1FROMMP(mp1))), true);
@@ -231,21 +220,16 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(TRUE);
     }
     case WM_ENABLE:
-    case WM_PRESPARAMCHANGED:
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      return nullptr;
-    case WM_SIZE:
-      KeepCursorInView(hwnd, *field);
-      return nullptr;
+    case WM_PRESPARAMCHANGED: WinInvalidateRect(hwnd, nullptr, FALSE); return nullptr;
+    case WM_SIZE: KeepCursorInView(hwnd, *field); return nullptr;
     case EM_QUERYSEL:
-      return MRFROM2SHORT(static_cast<USHORT>(field->text.selectionMin()), static_cast<USHORT>(field->text.selectionMax()));
+      return MRFROM2SHORT(static_cast<USHORT>(field->text.selectionMin()),
+                          static_cast<USHORT>(field->text.selectionMax()));
     case EM_SETSEL:
       field->text.Select(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
       Refresh(hwnd, *field);
       return MRFROMLONG(TRUE);
-    case EM_SETTEXTLIMIT:
-      field->text.SetLimit(SHORT1FROMMP(mp1));
-      return MRFROMLONG(TRUE);
+    case EM_SETTEXTLIMIT: field->text.SetLimit(SHORT1FROMMP(mp1)); return MRFROMLONG(TRUE);
     case EM_QUERYCHANGED: {
       const bool changed = field->changed;
       field->changed = false;
@@ -254,16 +238,13 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case EM_CUT:
     case EM_COPY:
     case EM_CLEAR:
-    case EM_PASTE:
-      return OnClipboard(hwnd, *field, msg);
-    case EM_QUERYFIRSTCHAR:
-      return MRFROMSHORT(static_cast<USHORT>(field->firstChar));
+    case EM_PASTE: return OnClipboard(hwnd, *field, msg);
+    case EM_QUERYFIRSTCHAR: return MRFROMSHORT(static_cast<USHORT>(field->firstChar));
     case EM_SETFIRSTCHAR:
       field->firstChar = std::min<size_t>(SHORT1FROMMP(mp1), field->text.size());
       WinInvalidateRect(hwnd, nullptr, FALSE);
       return MRFROMLONG(TRUE);
-    case EM_QUERYREADONLY:
-      return MRFROMLONG(EntryReadOnly(hwnd) ? TRUE : FALSE);
+    case EM_QUERYREADONLY: return MRFROMLONG(EntryReadOnly(hwnd) ? TRUE : FALSE);
     case EM_SETREADONLY: {
       const bool was = EntryReadOnly(hwnd);
       const ULONG style = EntryStyle(hwnd);
@@ -277,8 +258,7 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinInvalidateRect(hwnd, nullptr, FALSE);
       return MRFROMLONG(was ? TRUE : FALSE);
     }
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

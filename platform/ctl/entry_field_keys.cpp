@@ -4,9 +4,7 @@
 
 namespace pm::ctl::edit {
 
-KeyStroke KeyStrokeOf(MPARAM mp1, MPARAM mp2) {
-  return {SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), CHAR1FROMMP(mp2)};
-}
+KeyStroke KeyStrokeOf(MPARAM mp1, MPARAM mp2) { return {SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), CHAR1FROMMP(mp2)}; }
 
 void CopySelection(const EditText& text) {
   if (text.hasSelection()) PutClipboardText(text.selectedText());

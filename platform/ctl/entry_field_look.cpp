@@ -40,9 +40,11 @@ void DrawSunkenMargin(HPS hps, const RECTL& rect, LONG background) {
     WinFillRect(hps, &left, topLeft);
     WinFillRect(hps, &top, topLeft);
   };
-  ring(rect, WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONDARK, 0), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONLIGHT, 0));
+  ring(rect, WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONDARK, 0),
+       WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONLIGHT, 0));
   const RECTL inner{rect.xLeft + 1, rect.yBottom + 1, rect.xRight - 1, rect.yTop - 1};
-  ring(inner, WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0));
+  ring(inner, WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0),
+       WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0));
   const RECTL gap{rect.xLeft + 2, rect.yBottom + 2, rect.xRight - 2, rect.yTop - 2};
   ring(gap, background, background);
 }

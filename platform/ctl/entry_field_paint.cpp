@@ -52,7 +52,8 @@ void PaintEntryField(HWND hwnd, const EntryField& field) {
     RECTL box{origin + offsets[from], area.yBottom, std::min(area.xRight, origin + offsets[to]), area.yTop};
     if (box.xLeft >= box.xRight) return;
     if (erase) WinFillRect(hps, &box, back);
-    WinDrawText(hps, static_cast<LONG>(to - from), text.data() + from, &box, fore, back, DT_LEFT | DT_VCENTER | halftone);
+    WinDrawText(hps, static_cast<LONG>(to - from), text.data() + from, &box, fore, back,
+                DT_LEFT | DT_VCENTER | halftone);
   };
   const bool showSelection = field.focused && field.text.hasSelection();
   const size_t selMin = showSelection ? field.text.selectionMin() : text.size();

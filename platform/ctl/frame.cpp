@@ -67,7 +67,8 @@ MRESULT OnFormatFrame(HWND frame, SWP* swps, RECTL* clientRect) {
     const HWND control = WinWindowFromID(frame, kFrameControlIds[i]);
     if (!control || !swps) continue;
     const RECTL& r = *rects[i];
-    swps[count++] = SWP{SWP_MOVE | SWP_SIZE, r.yTop - r.yBottom, r.xRight - r.xLeft, r.yBottom, r.xLeft, 0, control, 0, 0};
+    swps[count++] =
+        SWP{SWP_MOVE | SWP_SIZE, r.yTop - r.yBottom, r.xRight - r.xLeft, r.yBottom, r.xLeft, 0, control, 0, 0};
   }
   return MRFROMLONG(count);
 }
@@ -101,9 +102,7 @@ MRESULT OnSysCommand(HWND frame, const FrameState& state, MPARAM mp1, MPARAM mp2
     case SC_MAXIMIZE:
       if (HasButtonFor(state, SC_MAXIMIZE)) WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
       return nullptr;
-    case SC_RESTORE:
-      WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
-      return nullptr;
+    case SC_RESTORE: WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE); return nullptr;
     case SC_MOVE:
       if (!(WinQueryWindowULong(frame, QWL_STYLE) & WS_MAXIMIZED))
         WinSendMsg(frame, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), MPVOID);
@@ -113,19 +112,21 @@ MRESULT OnSysCommand(HWND frame, const FrameState& state, MPARAM mp1, MPARAM mp2
       if (FrameCanSize(frame)) WinSendMsg(frame, WM_TRACKFRAME, MPFROMSHORT(0), MPVOID);
       return nullptr;
     case SC_APPMENU:
-      if (const HWND menu = WinWindowFromID(frame, FID_MENU)) WinSendMsg(menu, MM_STARTMENUMODE, MPFROMSHORT(FALSE), MPVOID);
+      if (const HWND menu = WinWindowFromID(frame, FID_MENU))
+        WinSendMsg(menu, MM_STARTMENUMODE, MPFROMSHORT(FALSE), MPVOID);
       return nullptr;
     case SC_SYSMENU:
-      if (const HWND menu = WinWindowFromID(frame, FID_SYSMENU)) WinSendMsg(menu, MM_STARTMENUMODE, MPFROMSHORT(TRUE), MPVOID);
+      if (const HWND menu = WinWindowFromID(frame, FID_SYSMENU))
+        WinSendMsg(menu, MM_STARTMENUMODE, MPFROMSHORT(TRUE), MPVOID);
       return nullptr;
-    default:
-      return WinDefWindowProc(frame, WM_SYSCOMMAND, mp1, mp2);
+    default: return WinDefWindowProc(frame, WM_SYSCOMMAND, mp1, mp2);
   }
 }
 
 bool OnTranslateAccel(HWND frame, const FrameState& state, QMSG* qmsg) {
   if (!qmsg) return false;
-  if (const AccelTableRecord* table = FindAccelTable(state.accelTable); table && TranslateWithTable(frame, table->entries, *qmsg))
+  if (const AccelTableRecord* table = FindAccelTable(state.accelTable);
+      table && TranslateWithTable(frame, table->entries, *qmsg))
     return true;
   return TranslateWithTable(frame, SystemAccelerators(), *qmsg);
 }
@@ -143,7 +144,8 @@ bool OnChar(HWND frame, MPARAM mp1, MPARAM mp2) {
 
 void OnActivate(HWND frame, FrameState& state, bool active) {
   state.active = active;
-  if (const HWND title = WinWindowFromID(frame, FID_TITLEBAR)) WinSendMsg(title, TBM_SETHILITE, MPFROMSHORT(active), MPVOID);
+  if (const HWND title = WinWindowFromID(frame, FID_TITLEBAR))
+    WinSendMsg(title, TBM_SETHILITE, MPFROMSHORT(active), MPVOID);
   InvalidateFrameBorder(frame);
 }
 
@@ -192,12 +194,8 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (!state) return win::TextWindowProc(hwnd, msg, mp1, mp2);
   const HWND client = WinWindowFromID(hwnd, FID_CLIENT);
   switch (msg) {
-    case WM_DESTROY:
-      OnDestroy(hwnd, state);
-      break;
-    case WM_PAINT:
-      PaintFrame(hwnd, state->active);
-      return nullptr;
+    case WM_DESTROY: OnDestroy(hwnd, state); break;
+    case WM_PAINT: PaintFrame(hwnd, state->active); return nullptr;
     case WM_WINDOWPOSCHANGED: {
       const MRESULT answer = win::TextWindowProc(hwnd, msg, mp1, mp2);
       const auto* swp = static_cast<const SWP*>(PVOIDFROMMP(mp1));
@@ -211,36 +209,29 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_FORMATFRAME:
       return OnFormatFrame(hwnd, static_cast<SWP*>(PVOIDFROMMP(mp1)), static_cast<RECTL*>(PVOIDFROMMP(mp2)));
-    case WM_QUERYFRAMECTLCOUNT:
-      return OnFormatFrame(hwnd, nullptr, nullptr);
+    case WM_QUERYFRAMECTLCOUNT: return OnFormatFrame(hwnd, nullptr, nullptr);
     case WM_UPDATEFRAME:
       FormatFrame(hwnd);
       WinInvalidateRect(hwnd, nullptr, TRUE);
       return MRFROMLONG(TRUE);
-    case WM_CALCFRAMERECT:
-      return OnCalcFrameRect(hwnd, static_cast<RECTL*>(PVOIDFROMMP(mp1)), SHORT1FROMMP(mp2) != 0);
+    case WM_CALCFRAMERECT: return OnCalcFrameRect(hwnd, static_cast<RECTL*>(PVOIDFROMMP(mp1)), SHORT1FROMMP(mp2) != 0);
     case WM_SETICON:
       if (state->ownsIcon && state->icon != LONGFROMMP(mp1)) state->ownsIcon = false;
       state->icon = LONGFROMMP(mp1);
       win::TopLevelsChanged();  // the desktop shows it in the task bar
       if (const HWND sysMenu = WinWindowFromID(hwnd, FID_SYSMENU)) WinInvalidateRect(sysMenu, nullptr, FALSE);
       return MRFROMLONG(TRUE);
-    case WM_QUERYICON:
-      return MRFROMLONG(state->icon);
+    case WM_QUERYICON: return MRFROMLONG(state->icon);
     case WM_SETACCELTABLE:
       if (state->ownsAccelTable && state->accelTable != LONGFROMMP(mp1)) state->ownsAccelTable = false;
       state->accelTable = LONGFROMMP(mp1);
       return MRFROMLONG(TRUE);
-    case WM_QUERYACCELTABLE:
-      return MRFROMLONG(state->accelTable);
-    case WM_TRANSLATEACCEL:
-      return MRFROMLONG(OnTranslateAccel(hwnd, *state, static_cast<QMSG*>(PVOIDFROMMP(mp1))));
-    case WM_SYSCOMMAND:
-      return OnSysCommand(hwnd, *state, mp1, mp2);
+    case WM_QUERYACCELTABLE: return MRFROMLONG(state->accelTable);
+    case WM_TRANSLATEACCEL: return MRFROMLONG(OnTranslateAccel(hwnd, *state, static_cast<QMSG*>(PVOIDFROMMP(mp1))));
+    case WM_SYSCOMMAND: return OnSysCommand(hwnd, *state, mp1, mp2);
     case WM_QUERYTRACKINFO:
       return MRFROMLONG(QueryFrameTrackInfo(hwnd, SHORT1FROMMP(mp1), static_cast<TRACKINFO*>(PVOIDFROMMP(mp2))));
-    case WM_TRACKFRAME:
-      return MRFROMLONG(TrackFrame(hwnd, SHORT1FROMMP(mp1)));
+    case WM_TRACKFRAME: return MRFROMLONG(TrackFrame(hwnd, SHORT1FROMMP(mp1)));
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:
       // A press on the size border drags the edges under it.
@@ -249,9 +240,7 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return MRFROMLONG(TRUE);
       }
       break;
-    case WM_ACTIVATE:
-      OnActivate(hwnd, *state, SHORT1FROMMP(mp1) != 0);
-      break;
+    case WM_ACTIVATE: OnActivate(hwnd, *state, SHORT1FROMMP(mp1) != 0); break;
     case WM_SETFOCUS:
       // A frame that gets the focus hands it to its client, which takes the keys.
       if (SHORT1FROMMP(mp2) && client && WinQueryFocus(HWND_DESKTOP) == hwnd) WinSetFocus(HWND_DESKTOP, client);

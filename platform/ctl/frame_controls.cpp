@@ -16,13 +16,15 @@ void CreateSystemMenu(HWND frame) {
     const char* text;
   };
   static constexpr Command kCommands[] = {
-      {SC_RESTORE, "~Restore\tAlt+F5"}, {SC_MOVE, "~Move\tAlt+F7"},         {SC_SIZE, "~Size\tAlt+F8"},
+      {SC_RESTORE, "~Restore\tAlt+F5"},   {SC_MOVE, "~Move\tAlt+F7"},          {SC_SIZE, "~Size\tAlt+F8"},
       {SC_MINIMIZE, "Mi~nimize\tAlt+F9"}, {SC_MAXIMIZE, "Ma~ximize\tAlt+F10"}, {0, nullptr},
       {SC_CLOSE, "~Close\tAlt+F4"},
   };
   for (const Command& command : kCommands) {
-    if (command.text) AppendMenuItem(pullDown, MIS_TEXT | MIS_SYSCOMMAND, 0, command.id, command.text, 0);
-    else AppendMenuItem(pullDown, MIS_SEPARATOR, 0, 0, "", 0);
+    if (command.text)
+      AppendMenuItem(pullDown, MIS_TEXT | MIS_SYSCOMMAND, 0, command.id, command.text, 0);
+    else
+      AppendMenuItem(pullDown, MIS_SEPARATOR, 0, 0, "", 0);
   }
   AppendMenuItem(button, MIS_TEXT | MIS_SYSCOMMAND, 0, SC_SYSMENU, "", pullDown);
 }
@@ -30,8 +32,7 @@ void CreateSystemMenu(HWND frame) {
 void CreateMinMax(HWND frame, ULONG flags) {
   const HWND buttons = CreateMenuWindow(frame, frame, MS_TITLEBUTTON, FID_MINMAX);
   if (flags & FCF_MINBUTTON) AppendMenuItem(buttons, MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MINIMIZE, "", 0);
-  if (flags & FCF_MAXBUTTON)
-    AppendMenuItem(buttons, MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MAXIMIZE, "", 0);
+  if (flags & FCF_MAXBUTTON) AppendMenuItem(buttons, MIS_TEXT | MIS_SYSCOMMAND, 0, SC_MAXIMIZE, "", 0);
 }
 
 }  // namespace

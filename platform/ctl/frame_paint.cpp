@@ -30,8 +30,10 @@ win::Region BackgroundArea(HWND frame, const RECTL& bounds) {
 std::vector<RECTL> BorderSides(HWND frame, const RECTL& r) {
   const SIZEL border = FrameBorderSize(WinQueryWindowULong(frame, QWL_STYLE));
   if (border.cx <= 0 && border.cy <= 0) return {};
-  return {{r.xLeft, r.yBottom, r.xRight, r.yBottom + border.cy}, {r.xLeft, r.yTop - border.cy, r.xRight, r.yTop},
-          {r.xLeft, r.yBottom, r.xLeft + border.cx, r.yTop}, {r.xRight - border.cx, r.yBottom, r.xRight, r.yTop}};
+  return {{r.xLeft, r.yBottom, r.xRight, r.yBottom + border.cy},
+          {r.xLeft, r.yTop - border.cy, r.xRight, r.yTop},
+          {r.xLeft, r.yBottom, r.xLeft + border.cx, r.yTop},
+          {r.xRight - border.cx, r.yBottom, r.xRight, r.yTop}};
 }
 
 }  // namespace

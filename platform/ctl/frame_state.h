@@ -9,10 +9,10 @@ namespace pm::ctl {
 inline constexpr LONG kFrameStateWord = sizeof(void*);
 
 struct FrameState {
-  ULONG createFlags = 0;  // FCF_* the frame was made with
-  HPOINTER icon = 0;      // WM_SETICON
-  bool ownsIcon = false;  // loaded for FCF_ICON: destroyed with the frame
-  HACCEL accelTable = 0;  // WM_SETACCELTABLE
+  ULONG createFlags = 0;        // FCF_* the frame was made with
+  HPOINTER icon = 0;            // WM_SETICON
+  bool ownsIcon = false;        // loaded for FCF_ICON: destroyed with the frame
+  HACCEL accelTable = 0;        // WM_SETACCELTABLE
   bool ownsAccelTable = false;  // loaded for FCF_ACCELTABLE: destroyed with the frame
   bool active = false;
 };

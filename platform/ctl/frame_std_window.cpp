@@ -19,8 +19,8 @@ SWP ShellPosition() {
 
 }  // namespace
 
-HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
-                        PCSZ pszTitle, ULONG styleClient, HMODULE hmod, ULONG idResources, PHWND phwndClient) {
+HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass, PCSZ pszTitle,
+                        ULONG styleClient, HMODULE hmod, ULONG idResources, PHWND phwndClient) {
   if (phwndClient) *phwndClient = 0;
   const ULONG flags = pflCreateFlags ? *pflCreateFlags : 0;
   FRAMECDATA data{sizeof(FRAMECDATA), flags, static_cast<USHORT>(hmod), static_cast<USHORT>(idResources)};
@@ -29,8 +29,8 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
                                      place.y, place.cx, place.cy, 0, HWND_TOP, idResources, &data, nullptr);
   if (!frame) return 0;
   if (pszClientClass) {
-    const HWND client = WinCreateWindow(frame, pszClientClass, "", styleClient | WS_VISIBLE, 0, 0, 0, 0, frame, HWND_BOTTOM,
-                                        FID_CLIENT, nullptr, nullptr);
+    const HWND client = WinCreateWindow(frame, pszClientClass, "", styleClient | WS_VISIBLE, 0, 0, 0, 0, frame,
+                                        HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
     if (!client) {
       WinDestroyWindow(frame);
       return 0;

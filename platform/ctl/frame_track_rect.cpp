@@ -14,10 +14,10 @@ namespace {
 struct TrackSession {
   TRACKINFO* info = nullptr;
   const std::function<void(const RECTL&)>* follow = nullptr;
-  RECTL start{};    // where the rectangle was when the tracking began
-  RECTL base{};     // the rectangle the pointer's offset applies to
-  RECTL current{};  // the tracked rectangle now
-  POINTL grab{};    // the pointer position on the desktop that goes with `base`
+  RECTL start{};             // where the rectangle was when the tracking began
+  RECTL base{};              // the rectangle the pointer's offset applies to
+  RECTL current{};           // the tracked rectangle now
+  POINTL grab{};             // the pointer position on the desktop that goes with `base`
   bool chooseEdges = false;  // no edge was given
   bool done = false;
   bool accepted = false;

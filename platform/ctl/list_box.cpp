@@ -51,8 +51,8 @@ MRESULT Create(HWND hwnd, PCREATESTRUCT create) {
   state->hwnd = hwnd;
   state->itemHeight = ItemHeightOf(hwnd);
   MeasureItemArea(*state);
-  state->scrollBar = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT | WS_VISIBLE, 0, 0, 0, 0, hwnd, HWND_TOP,
-                                     0, nullptr, nullptr);
+  state->scrollBar =
+      WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT | WS_VISIBLE, 0, 0, 0, 0, hwnd, HWND_TOP, 0, nullptr, nullptr);
   PlaceScrollBar(*state);
   UpdateScrollBar(*state);
   if (!(create->flStyle & LS_NOADJUSTPOS))
@@ -155,15 +155,10 @@ MRESULT SearchString(const ListBoxState& state, MPARAM mp1, PCSZ text) {
 
 MRESULT ListMessage(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case LM_QUERYITEMCOUNT:
-      return Answer(static_cast<LONG>(state.items.Size()));
-    case LM_INSERTITEM:
-      return InsertItem(state, SignedShort(SHORT1FROMMP(mp1)), static_cast<PCSZ>(PVOIDFROMMP(mp2)));
-    case LM_DELETEITEM:
-      return DeleteItem(state, SHORT1FROMMP(mp1));
-    case LM_DELETEALL:
-      DeleteAll(state);
-      return MRFROMLONG(TRUE);
+    case LM_QUERYITEMCOUNT: return Answer(static_cast<LONG>(state.items.Size()));
+    case LM_INSERTITEM: return InsertItem(state, SignedShort(SHORT1FROMMP(mp1)), static_cast<PCSZ>(PVOIDFROMMP(mp2)));
+    case LM_DELETEITEM: return DeleteItem(state, SHORT1FROMMP(mp1));
+    case LM_DELETEALL: DeleteAll(state); return MRFROMLONG(TRUE);
     case LM_SELECTITEM: {
       const bool select = SHORT1FROMMP(mp2) != 0;
       if (SignedShort(SHORT1FROMMP(mp1)) == LIT_NONE && !select) {
@@ -175,8 +170,7 @@ MRESULT ListMessage(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
       SelectItem(state, *index, select);
       return MRFROMLONG(TRUE);
     }
-    case LM_QUERYSELECTION:
-      return QuerySelection(state, SHORT1FROMMP(mp1));
+    case LM_QUERYSELECTION: return QuerySelection(state, SHORT1FROMMP(mp1));
     case LM_SETITEMTEXT: {
       const auto index = ItemIndex(state, SHORT1FROMMP(mp1));
       if (!index) return MRFROMLONG(FALSE);
@@ -189,8 +183,7 @@ MRESULT ListMessage(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
       const auto index = ItemIndex(state, SHORT1FROMMP(mp1));
       return Answer(index ? static_cast<LONG>(state.items.At(*index).text.size()) : LIT_ERROR);
     }
-    case LM_QUERYITEMTEXT:
-      return QueryItemText(state, mp1, mp2);
+    case LM_QUERYITEMTEXT: return QueryItemText(state, mp1, mp2);
     case LM_SETITEMHANDLE: {
       const auto index = ItemIndex(state, SHORT1FROMMP(mp1));
       if (!index) return MRFROMLONG(FALSE);
@@ -201,8 +194,7 @@ MRESULT ListMessage(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
       const auto index = ItemIndex(state, SHORT1FROMMP(mp1));
       return reinterpret_cast<MRESULT>(index ? state.items.At(*index).handle : 0);
     }
-    case LM_SEARCHSTRING:
-      return SearchString(state, mp1, static_cast<PCSZ>(PVOIDFROMMP(mp2)));
+    case LM_SEARCHSTRING: return SearchString(state, mp1, static_cast<PCSZ>(PVOIDFROMMP(mp2)));
     case LM_SETITEMHEIGHT: {
       const LONG height = static_cast<LONG>(LONGFROMMP(mp1));
       if (height <= 0) return MRFROMLONG(FALSE);
@@ -212,16 +204,14 @@ MRESULT ListMessage(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
       UpdateScrollBar(state);
       return MRFROMLONG(TRUE);
     }
-    case LM_QUERYTOPINDEX:
-      return Answer(state.items.Empty() ? LIT_NONE : static_cast<LONG>(state.top));
+    case LM_QUERYTOPINDEX: return Answer(state.items.Empty() ? LIT_NONE : static_cast<LONG>(state.top));
     case LM_SETTOPINDEX: {
       const auto index = ItemIndex(state, SHORT1FROMMP(mp1));
       if (!index) return MRFROMLONG(FALSE);
       SetTopIndex(state, *index, false);
       return MRFROMLONG(TRUE);
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -313,8 +303,10 @@ void SetTopIndex(ListBoxState& state, size_t top, bool notify) {
 
 void ScrollIntoView(ListBoxState& state, size_t index) {
   const size_t rows = WholeRows(state);
-  if (index < state.top) SetTopIndex(state, index, true);
-  else if (index >= state.top + rows) SetTopIndex(state, index + 1 - rows, true);
+  if (index < state.top)
+    SetTopIndex(state, index, true);
+  else if (index >= state.top + rows)
+    SetTopIndex(state, index + 1 - rows, true);
 }
 
 void DeselectAll(ListBoxState& state) {
@@ -357,9 +349,7 @@ MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg >= LM_QUERYITEMCOUNT && msg <= LM_DELETEALL) return ListMessage(*state, msg, mp1, mp2);
   bool handled = true;
   switch (msg) {
-    case WM_DESTROY:
-      DestroyWindowState(hwnd, state);
-      return nullptr;
+    case WM_DESTROY: DestroyWindowState(hwnd, state); return nullptr;
     case WM_ADJUSTWINDOWPOS:
       if (!(WinQueryWindowULong(hwnd, QWL_STYLE) & LS_NOADJUSTPOS))
         CutToWholeItems(*state, *static_cast<PSWP>(PVOIDFROMMP(mp1)));
@@ -370,12 +360,8 @@ MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       SetTopIndex(*state, state->top, false);
       UpdateScrollBar(*state);
       return nullptr;
-    case WM_PAINT:
-      PaintListBox(*state);
-      return nullptr;
-    case WM_ENABLE:
-      InvalidateItems(*state);
-      return nullptr;
+    case WM_PAINT: PaintListBox(*state); return nullptr;
+    case WM_ENABLE: InvalidateItems(*state); return nullptr;
     case WM_PRESPARAMCHANGED:
       state->itemHeight = ItemHeightOf(hwnd);
       InvalidateItems(*state);
@@ -386,17 +372,13 @@ MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (!state->items.Empty()) InvalidateItem(*state, state->cursor);
       NotifyOwner(*state, state->focused ? LN_SETFOCUS : LN_KILLFOCUS);
       return nullptr;
-    case WM_VSCROLL:
-      ListBoxScroll(*state, mp2);
-      return nullptr;
+    case WM_VSCROLL: ListBoxScroll(*state, mp2); return nullptr;
     case WM_CHAR: {
       const MRESULT answer = ListBoxChar(*state, mp1, mp2, handled);
       if (handled) return answer;
       break;
     }
-    case WM_MOUSEMOVE:
-      ListBoxMouse(*state, msg, mp1, mp2, handled);
-      return ShowControlPointer(hwnd, SPTR_ARROW);
+    case WM_MOUSEMOVE: ListBoxMouse(*state, msg, mp1, mp2, handled); return ShowControlPointer(hwnd, SPTR_ARROW);
     case WM_BUTTON1DOWN:
     case WM_BUTTON1UP:
     case WM_BUTTON1DBLCLK: {
@@ -404,8 +386,7 @@ MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (handled) return answer;
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

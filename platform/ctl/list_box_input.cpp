@@ -32,9 +32,7 @@ std::optional<size_t> FindByFirstLetter(const ListBoxState& state, char letter) 
   return std::nullopt;
 }
 
-void ToggleCursorItem(ListBoxState& state) {
-  SelectItem(state, state.cursor, !state.items.IsSelected(state.cursor));
-}
+void ToggleCursorItem(ListBoxState& state) { SelectItem(state, state.cursor, !state.items.IsSelected(state.cursor)); }
 
 bool VirtualKey(ListBoxState& state, USHORT key) {
   const size_t count = state.items.Size();
@@ -63,11 +61,8 @@ bool VirtualKey(ListBoxState& state, USHORT key) {
       if (count) ToggleCursorItem(state);
       return true;
     case VK_ENTER:
-    case VK_NEWLINE:
-      NotifyOwner(state, LN_ENTER);
-      return true;
-    default:
-      return false;
+    case VK_NEWLINE: NotifyOwner(state, LN_ENTER); return true;
+    default: return false;
   }
 }
 
@@ -113,8 +108,10 @@ MRESULT ListBoxMouse(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM, bool& h
       if (state.tracking) {
         // Dragging past the top or bottom row scrolls one item at a time.
         const RECTL area = ItemArea(state);
-        if (point.y >= area.yTop && state.top > 0) SetTopIndex(state, state.top - 1, true);
-        else if (point.y < area.yBottom) SetTopIndex(state, state.top + 1, true);
+        if (point.y >= area.yTop && state.top > 0)
+          SetTopIndex(state, state.top - 1, true);
+        else if (point.y < area.yBottom)
+          SetTopIndex(state, state.top + 1, true);
         if (const auto index = ItemAtY(state, point.y)) MoveCursor(state, *index);
       }
       handled = false;
@@ -134,25 +131,17 @@ MRESULT ListBoxMouse(ListBoxState& state, ULONG msg, MPARAM mp1, MPARAM, bool& h
 void ListBoxScroll(ListBoxState& state, MPARAM mp2) {
   const size_t rows = WholeRows(state);
   switch (SHORT2FROMMP(mp2)) {
-    case SB_LINEUP:
-      SetTopIndex(state, state.top > 0 ? state.top - 1 : 0, true);
-      break;
-    case SB_LINEDOWN:
-      SetTopIndex(state, state.top + 1, true);
-      break;
-    case SB_PAGEUP:
-      SetTopIndex(state, state.top > rows ? state.top - rows : 0, true);
-      break;
-    case SB_PAGEDOWN:
-      SetTopIndex(state, state.top + rows, true);
-      break;
+    case SB_LINEUP: SetTopIndex(state, state.top > 0 ? state.top - 1 : 0, true); break;
+    case SB_LINEDOWN: SetTopIndex(state, state.top + 1, true); break;
+    case SB_PAGEUP: SetTopIndex(state, state.top > rows ? state.top - rows : 0, true); break;
+    case SB_PAGEDOWN: SetTopIndex(state, state.top + rows, true); break;
     case SB_SLIDERTRACK:
     case SB_SLIDERPOSITION:
-      SetTopIndex(state, static_cast<size_t>(std::max<SHORT>(0, static_cast<SHORT>(SHORT1FROMMP(mp2)))) * ScrollUnit(state),
+      SetTopIndex(state,
+                  static_cast<size_t>(std::max<SHORT>(0, static_cast<SHORT>(SHORT1FROMMP(mp2)))) * ScrollUnit(state),
                   true);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -169,8 +169,10 @@ ListItems::Id ListItems::InsertInto(Id id, int height, const Entry& item, Place&
   // Full: the upper half moves to a new node, and the entry goes to its side.
   const Id half = NewNode();
   MoveEntries(id, kFanout / 2, half);
-  if (slot <= kFanout / 2) InsertEntry(id, slot, entry);
-  else InsertEntry(half, slot - kFanout / 2, entry);
+  if (slot <= kFanout / 2)
+    InsertEntry(id, slot, entry);
+  else
+    InsertEntry(half, slot - kFanout / 2, entry);
   return half;
 }
 
@@ -265,8 +267,10 @@ size_t ListItems::InsertSorted(std::string text, bool descending) {
     while (low < high) {
       const uint32_t middle = (low + high) / 2;
       const int order = CompareEntry(id, height, middle, item.key, text);
-      if (descending ? order >= 0 : order <= 0) low = middle + 1;
-      else high = middle;
+      if (descending ? order >= 0 : order <= 0)
+        low = middle + 1;
+      else
+        high = middle;
     }
     if (height == 0) {
       position += low;

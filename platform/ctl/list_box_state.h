@@ -14,7 +14,7 @@ struct ListBoxState {
   ListItems items;
   size_t top = 0;
   size_t cursor = 0;  // the item with the focus emphasis; meaningful while there are items
-  RECTL area{};  // the item area, measured again on WM_SIZE
+  RECTL area{};       // the item area, measured again on WM_SIZE
   LONG itemHeight = 1;
   bool focused = false;
   bool tracking = false;  // button 1 is down in a single-selection list: the selection follows it

@@ -46,8 +46,8 @@ int FindMnemonic(const MenuState& state, char character) {
 HWND CreateMenuWindow(HWND parent, HWND owner, ULONG style, USHORT id) {
   const bool row = style & (MS_ACTIONBAR | MS_TITLEBUTTON);
   if (row) style |= WS_VISIBLE;
-  return WinCreateWindow(row ? parent : HWND_DESKTOP, WC_MENU, "", style | WS_CLIPSIBLINGS, 0, 0, 0, 0, owner,
-                         HWND_TOP, id, nullptr, nullptr);
+  return WinCreateWindow(row ? parent : HWND_DESKTOP, WC_MENU, "", style | WS_CLIPSIBLINGS, 0, 0, 0, 0, owner, HWND_TOP,
+                         id, nullptr, nullptr);
 }
 
 void AppendMenuItem(HWND menu, USHORT style, USHORT attribute, USHORT id, const std::string& text, HWND submenu) {
@@ -87,8 +87,10 @@ MRESULT Remove(MPARAM mp1, bool destroySubmenu, HWND menu) {
   MenuState& holder = *MenuStateOf(found->menu);
   const HWND submenu = found->entry->item.hwndSubMenu;
   holder.entries.erase(holder.entries.begin() + found->index);
-  if (holder.selected == found->index) holder.selected = -1;
-  else if (holder.selected > found->index) --holder.selected;
+  if (holder.selected == found->index)
+    holder.selected = -1;
+  else if (holder.selected > found->index)
+    --holder.selected;
   if (destroySubmenu && submenu) WinDestroyWindow(submenu);
   Changed(found->menu);
   return Answer(static_cast<SHORT>(holder.entries.size()));
@@ -99,12 +101,9 @@ std::optional<MRESULT> HandleMenuItemMessage(HWND menu, MenuState& state, ULONG 
   switch (msg) {
     case MM_INSERTITEM:
       return Insert(menu, state, static_cast<const MENUITEM*>(PVOIDFROMMP(mp1)), static_cast<PCSZ>(PVOIDFROMMP(mp2)));
-    case MM_DELETEITEM:
-      return Remove(mp1, true, menu);
-    case MM_REMOVEITEM:
-      return Remove(mp1, false, menu);
-    case MM_QUERYITEMCOUNT:
-      return Answer(static_cast<SHORT>(state.entries.size()));
+    case MM_DELETEITEM: return Remove(mp1, true, menu);
+    case MM_REMOVEITEM: return Remove(mp1, false, menu);
+    case MM_QUERYITEMCOUNT: return Answer(static_cast<SHORT>(state.entries.size()));
     case MM_QUERYITEM: {
       const auto found = ItemOf(menu, mp1);
       auto* out = static_cast<MENUITEM*>(PVOIDFROMMP(mp2));
@@ -180,8 +179,7 @@ std::optional<MRESULT> HandleMenuItemMessage(HWND menu, MenuState& state, ULONG 
     }
     case MM_QUERYSELITEMID:
       return state.selected < 0 ? Answer(MIT_NONE) : MRFROMSHORT(state.entries[state.selected].item.id);
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -217,8 +215,10 @@ bool OnMnemonic(HWND menu, MenuState& state, MPARAM mp1, MPARAM mp2) {
   const int index = FindMnemonic(state, static_cast<char>(SHORT1FROMMP(mp2)));
   if (index < 0) return false;
   const MenuEntry& entry = state.entries[index];
-  if (entry.item.hwndSubMenu) RunMenuSession(menu, index, true, false);
-  else if (!(entry.item.afAttribute & MIA_DISABLED)) GiveMenuCommand(WinQueryWindow(menu, QW_OWNER), menu, entry, false);
+  if (entry.item.hwndSubMenu)
+    RunMenuSession(menu, index, true, false);
+  else if (!(entry.item.afAttribute & MIA_DISABLED))
+    GiveMenuCommand(WinQueryWindow(menu, QW_OWNER), menu, entry, false);
   return true;
 }
 
@@ -227,37 +227,25 @@ bool OnMnemonic(HWND menu, MenuState& state, MPARAM mp1, MPARAM mp2) {
 MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   MenuState* state = MenuStateOf(hwnd);
   switch (msg) {
-    case WM_CREATE:
-      WinSetWindowPtr(hwnd, QWL_USER, new MenuState);
-      return win::TextWindowProc(hwnd, msg, mp1, mp2);
-    case WM_DESTROY:
-      DestroyMenuState(hwnd);
-      return win::TextWindowProc(hwnd, msg, mp1, mp2);
-    default:
-      break;
+    case WM_CREATE: WinSetWindowPtr(hwnd, QWL_USER, new MenuState); return win::TextWindowProc(hwnd, msg, mp1, mp2);
+    case WM_DESTROY: DestroyMenuState(hwnd); return win::TextWindowProc(hwnd, msg, mp1, mp2);
+    default: break;
   }
   if (!state) return win::TextWindowProc(hwnd, msg, mp1, mp2);
   if (auto answer = HandleMenuItemMessage(hwnd, *state, msg, mp1, mp2)) return *answer;
   switch (msg) {
-    case WM_PAINT:
-      PaintMenu(hwnd, *state);
-      return nullptr;
+    case WM_PAINT: PaintMenu(hwnd, *state); return nullptr;
     case WM_BUTTON1DOWN:
       if (!MenuSessionRunning()) OnPress(hwnd, *state, mp1);
       return MRFROMLONG(TRUE);
     case WM_BUTTON1DBLCLK:
-    case WM_BUTTON1UP:
-      return MRFROMLONG(TRUE);
-    case WM_MOUSEMOVE:
-      return ShowControlPointer(hwnd, SPTR_ARROW);
+    case WM_BUTTON1UP: return MRFROMLONG(TRUE);
+    case WM_MOUSEMOVE: return ShowControlPointer(hwnd, SPTR_ARROW);
     case WM_CHAR:
       // Never passed on to the owner: the frame hands Alt keys here and would get them back.
       return MRFROMLONG(OnMnemonic(hwnd, *state, mp1, mp2));
-    case MM_STARTMENUMODE:
-      RunMenuSession(hwnd, -1, SHORT1FROMMP(mp1) != 0, false);
-      return MRFROMLONG(TRUE);
-    default:
-      return win::TextWindowProc(hwnd, msg, mp1, mp2);
+    case MM_STARTMENUMODE: RunMenuSession(hwnd, -1, SHORT1FROMMP(mp1) != 0, false); return MRFROMLONG(TRUE);
+    default: return win::TextWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

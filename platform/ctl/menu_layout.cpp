@@ -10,11 +10,11 @@ namespace pm::ctl {
 namespace {
 
 constexpr LONG kPullDownBorder = 2;
-constexpr LONG kBarPadding = 6;      // left and right of an action-bar item's text
+constexpr LONG kBarPadding = 6;       // left and right of an action-bar item's text
 constexpr LONG kAcceleratorGap = 16;  // between a pull-down label and its accelerator text
 constexpr LONG kRightPadding = 12;
 constexpr LONG kSeparatorHeight = 6;
-constexpr LONG kLinePadding = 6;     // added to the font height for one pull-down line
+constexpr LONG kLinePadding = 6;  // added to the font height for one pull-down line
 
 SIZEL TextExtent(HWND menu, const std::string& text) {
   if (text.empty()) return {0, 0};

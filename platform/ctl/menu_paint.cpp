@@ -38,22 +38,17 @@ void TitleButton(HPS hps, const RECTL& r, const MenuEntry& entry, bool pressed) 
   const LONG x0 = r.xLeft + cx / 4, x1 = r.xRight - cx / 4;
   const LONG y0 = r.yBottom + cy / 4, y1 = r.yTop - cy / 4;
   switch (entry.item.id) {
-    case SC_MINIMIZE:
-      Fill(hps, x0, y0, x1, y0 + 2, SYSCLR_BUTTONDARK);
-      break;
+    case SC_MINIMIZE: Fill(hps, x0, y0, x1, y0 + 2, SYSCLR_BUTTONDARK); break;
     case SC_MAXIMIZE:
     case SC_RESTORE:
       Fill(hps, x0, y0, x1, y1, SYSCLR_BUTTONDARK);
       Fill(hps, x0 + 1, y0 + 1, x1 - 1, y1 - 2, SYSCLR_BUTTONMIDDLE);
       break;
-    default:
-      Fill(hps, x0, (y0 + y1) / 2 - 1, x1, (y0 + y1) / 2 + 2, SYSCLR_BUTTONDARK);
-      break;
+    default: Fill(hps, x0, (y0 + y1) / 2 - 1, x1, (y0 + y1) / 2 + 2, SYSCLR_BUTTONDARK); break;
   }
 }
 
-void Text(HPS hps, const std::string& text, RECTL box, LONG colour, LONG background, ULONG alignment,
-          bool disabled) {
+void Text(HPS hps, const std::string& text, RECTL box, LONG colour, LONG background, ULONG alignment, bool disabled) {
   if (text.empty()) return;
   WinDrawText(hps, static_cast<LONG>(text.size()), text.c_str(), &box, colour, background,
               alignment | DT_VCENTER | DT_MNEMONIC | (disabled ? DT_HALFTONE : 0));

@@ -39,8 +39,7 @@ void Select(size_t level, int index) {
   state->selected = index;
   WinInvalidateRect(menu, nullptr, FALSE);
   if (index >= 0)
-    WinSendMsg(Session().owner, WM_MENUSELECT, MPFROM2SHORT(state->entries[index].item.id, FALSE),
-               MPFROMHWND(menu));
+    WinSendMsg(Session().owner, WM_MENUSELECT, MPFROM2SHORT(state->entries[index].item.id, FALSE), MPFROMHWND(menu));
 }
 
 // Closes the pull-downs above `level`, innermost first.
@@ -158,8 +157,7 @@ void OnMouse(ULONG msg, MPARAM mp1) {
       if (!entry.item.hwndSubMenu && IsSelectable(entry)) Choose(hit->level, hit->index, true);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -195,9 +193,7 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
       else
         Session().done = true;
       return;
-    case VK_F10:
-      Session().done = true;
-      return;
+    case VK_F10: Session().done = true; return;
     case VK_LEFT:
     case VK_RIGHT: {
       const int step = virtualKey == VK_RIGHT ? 1 : -1;
@@ -222,11 +218,8 @@ void OnKey(MPARAM mp1, MPARAM mp2) {
       Select(inner, NextSelectable(state, state.selected, virtualKey == VK_DOWN ? 1 : -1));
       return;
     case VK_ENTER:
-    case VK_NEWLINE:
-      Choose(inner, state.selected, false);
-      return;
-    default:
-      break;
+    case VK_NEWLINE: Choose(inner, state.selected, false); return;
+    default: break;
   }
   if ((flags & KC_CHAR) && !(flags & KC_CTRL)) {
     const int index = FindMnemonic(state, static_cast<char>(SHORT1FROMMP(mp2)));

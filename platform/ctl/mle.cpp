@@ -16,12 +16,14 @@ namespace {
 
 using namespace edit;
 
-
 bool MoveByLines(HWND hwnd, Mle& mle, const KeyStroke& key) {
   const auto lineOfCursor = [&] {
-    return WithView(hwnd, mle, [&](HPS, const View& view) { return view.lines[LineOfOffset(view.lines, mle.text.cursor())]; });
+    return WithView(hwnd, mle,
+                    [&](HPS, const View& view) { return view.lines[LineOfOffset(view.lines, mle.text.cursor())]; });
   };
-  const auto page = [&] { return WithView(hwnd, mle, [](HPS, const View& view) { return static_cast<long>(view.visibleLines()); }); };
+  const auto page = [&] {
+    return WithView(hwnd, mle, [](HPS, const View& view) { return static_cast<long>(view.visibleLines()); });
+  };
   size_t to;
   if (key.isVirtual(VK_HOME)) {
     to = key.ctrl() ? 0 : lineOfCursor().start;
@@ -92,9 +94,7 @@ MRESULT MleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       StopCursorBlink(hwnd);
       DestroyWindowState(hwnd, mle);
       return nullptr;
-    case WM_PAINT:
-      PaintMle(hwnd, *mle);
-      return nullptr;
+    case WM_PAINT: PaintMle(hwnd, *mle); return nullptr;
     case WM_SETWINDOWPARAMS: {
       const std::optional<std::string_view> text = win::TextOfParams(static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)));
       if (!text) return MRFROMLONG(FALSE);
@@ -104,29 +104,27 @@ MRESULT MleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_QUERYWINDOWPARAMS:
       return MRFROMLONG(win::AnswerTextQuery(mle->text.text(), static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1))));
-    case WM_QUERYDLGCODE:
-      return MRFROMLONG(DLGC_MLE);
-    case WM_SETFOCUS:
-      SetFocusState(hwnd, *mle, SHORT1FROMMP(mp2) != 0);
-      return nullptr;
+    case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_MLE);
+    case WM_SETFOCUS: SetFocusState(hwnd, *mle, SHORT1FROMMP(mp2) != 0); return nullptr;
     case WM_TIMER:
       if (SHORT1FROMMP(mp1) != kCursorTimerId) return WinDefWindowProc(hwnd, msg, mp1, mp2);
       mle->cursorShown = !mle->cursorShown;
       WinInvalidateRect(hwnd, nullptr, FALSE);
       return nullptr;
-    case WM_CHAR:
-      return OnChar(hwnd, *mle, mp1, mp2);
+    case WM_CHAR: return OnChar(hwnd, *mle, mp1, mp2);
     case WM_BUTTON1DOWN:
       if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
-      mle->text.MoveCursor(OffsetAt(hwnd, *mle, static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))),
-                           SHORT2FROMMP(mp2) & KC_SHIFT);
+      mle->text.MoveCursor(
+          OffsetAt(hwnd, *mle, static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))),
+          SHORT2FROMMP(mp2) & KC_SHIFT);
       mle->dragging = true;
       WinSetCapture(HWND_DESKTOP, hwnd);
       Refresh(hwnd, *mle);
       return MRFROMLONG(TRUE);
     case WM_MOUSEMOVE:
       if (mle->dragging) {
-        mle->text.MoveCursor(OffsetAt(hwnd, *mle, static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))), true);
+        mle->text.MoveCursor(
+            OffsetAt(hwnd, *mle, static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))), true);
         Refresh(hwnd, *mle);
       }
       return ShowControlPointer(hwnd, SPTR_TEXT);
@@ -137,9 +135,7 @@ MRESULT MleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return MRFROMLONG(TRUE);
     case WM_VSCROLL:
-    case WM_HSCROLL:
-      ScrollView(hwnd, *mle, msg == WM_VSCROLL, mp2);
-      return nullptr;
+    case WM_HSCROLL: ScrollView(hwnd, *mle, msg == WM_VSCROLL, mp2); return nullptr;
     case WM_SIZE:
       PlaceScrollBars(hwnd);
       KeepCursorInView(hwnd, *mle);
@@ -147,11 +143,8 @@ MRESULT MleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinInvalidateRect(hwnd, nullptr, FALSE);
       return nullptr;
     case WM_ENABLE:
-    case WM_PRESPARAMCHANGED:
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      return nullptr;
-    default:
-      return MleMessage(hwnd, *mle, msg, mp1, mp2);
+    case WM_PRESPARAMCHANGED: WinInvalidateRect(hwnd, nullptr, FALSE); return nullptr;
+    default: return MleMessage(hwnd, *mle, msg, mp1, mp2);
   }
 }
 

@@ -130,14 +130,13 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
       mle.text.SetLimit(mle.limited ? static_cast<size_t>(limit) : SIZE_MAX);
       return MRFROMLONG(TRUE);
     }
-    case MLM_QUERYTEXTLIMIT:
-      return MRFROMLONG(mle.limited ? static_cast<LONG>(mle.text.limit()) : -1);
-    case MLM_QUERYTEXTLENGTH:
-      return MRFROMLONG(static_cast<LONG>(mle.text.size()));
+    case MLM_QUERYTEXTLIMIT: return MRFROMLONG(mle.limited ? static_cast<LONG>(mle.text.limit()) : -1);
+    case MLM_QUERYTEXTLENGTH: return MRFROMLONG(static_cast<LONG>(mle.text.size()));
     case MLM_QUERYFORMATTEXTLENGTH: {
       const LONG count = LONGFROMMP(mp2);
       const size_t n = count < 0 ? SIZE_MAX : static_cast<size_t>(count);
-      return MRFROMLONG(static_cast<LONG>(ExchangeLength(mle.text.text(), static_cast<size_t>(std::max<LONG>(0, LONGFROMMP(mp1))), n, mle.format)));
+      return MRFROMLONG(static_cast<LONG>(
+          ExchangeLength(mle.text.text(), static_cast<size_t>(std::max<LONG>(0, LONGFROMMP(mp1))), n, mle.format)));
     }
     case MLM_FORMAT:
       if (LONGFROMMP(mp1) > MLFIE_WINFMT) return MRFROMLONG(FALSE);
@@ -147,10 +146,8 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
       mle.transfer = static_cast<char*>(PVOIDFROMMP(mp1));
       mle.transferSize = mle.transfer ? LONGFROMMP(mp2) : 0;
       return MRFROMLONG(TRUE);
-    case MLM_IMPORT:
-      return OnImport(hwnd, mle, static_cast<PIPT>(PVOIDFROMMP(mp1)), LONGFROMMP(mp2));
-    case MLM_EXPORT:
-      return OnExport(mle, static_cast<PIPT>(PVOIDFROMMP(mp1)), static_cast<PULONG>(PVOIDFROMMP(mp2)));
+    case MLM_IMPORT: return OnImport(hwnd, mle, static_cast<PIPT>(PVOIDFROMMP(mp1)), LONGFROMMP(mp2));
+    case MLM_EXPORT: return OnExport(mle, static_cast<PIPT>(PVOIDFROMMP(mp1)), static_cast<PULONG>(PVOIDFROMMP(mp2)));
     case MLM_DELETE: {
       const LONG count = static_cast<LONG>(LONGFROMMP(mp2));
       const size_t first = static_cast<size_t>(std::max<LONG>(0, LONGFROMMP(mp1)));
@@ -161,13 +158,11 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case MLM_INSERT: {
       const char* inserted = static_cast<const char*>(PVOIDFROMMP(mp1));
       if (!inserted || MleReadOnly(hwnd)) return MRFROMLONG(0);
-      return MRFROMLONG(static_cast<LONG>(Edit(hwnd, mle, [&] { return mle.text.Insert(FromExchangeFormat(inserted, MLFIE_CFTEXT)); }).inserted));
+      return MRFROMLONG(static_cast<LONG>(
+          Edit(hwnd, mle, [&] { return mle.text.Insert(FromExchangeFormat(inserted, MLFIE_CFTEXT)); }).inserted));
     }
-    case MLM_RESETUNDO:
-      mle.undo.reset();
-      return MRFROMLONG(TRUE);
-    case MLM_QUERYUNDO:
-      return MRFROMLONG(mle.undo ? TRUE : FALSE);
+    case MLM_RESETUNDO: mle.undo.reset(); return MRFROMLONG(TRUE);
+    case MLM_QUERYUNDO: return MRFROMLONG(mle.undo ? TRUE : FALSE);
     case MLM_UNDO: {
       if (!mle.undo) return MRFROMLONG(FALSE);
       Mle::Snapshot back = std::move(*mle.undo);
@@ -178,8 +173,7 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
       });
       return MRFROMLONG(TRUE);
     }
-    case MLM_QUERYFONT:
-      return OnQueryFont(hwnd, mle, static_cast<PFATTRS>(PVOIDFROMMP(mp1)));
+    case MLM_QUERYFONT: return OnQueryFont(hwnd, mle, static_cast<PFATTRS>(PVOIDFROMMP(mp1)));
     case MLM_SETFONT:
       if (const auto* attrs = static_cast<const FATTRS*>(PVOIDFROMMP(mp1))) {
         mle.font = *attrs;
@@ -188,10 +182,10 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       Refresh(hwnd, mle);
       return MRFROMLONG(TRUE);
-    case MLM_QUERYSEL:
-      return OnQuerySel(mle, LONGFROMMP(mp1));
+    case MLM_QUERYSEL: return OnQuerySel(mle, LONGFROMMP(mp1));
     case MLM_SETSEL:
-      mle.text.Select(static_cast<size_t>(std::max<LONG>(0, LONGFROMMP(mp1))), static_cast<size_t>(std::max<LONG>(0, LONGFROMMP(mp2))));
+      mle.text.Select(static_cast<size_t>(std::max<LONG>(0, LONGFROMMP(mp1))),
+                      static_cast<size_t>(std::max<LONG>(0, LONGFROMMP(mp2))));
       Refresh(hwnd, mle);
       return MRFROMLONG(TRUE);
     case MLM_SETWRAP: {
@@ -199,8 +193,7 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
       Refresh(hwnd, mle);
       return MRFROMLONG(TRUE);
     }
-    case MLM_QUERYWRAP:
-      return MRFROMLONG(mle.wrap ? TRUE : FALSE);
+    case MLM_QUERYWRAP: return MRFROMLONG(mle.wrap ? TRUE : FALSE);
     case MLM_SETREADONLY: {
       const bool was = MleReadOnly(hwnd);
       const ULONG style = MleStyle(hwnd);
@@ -208,17 +201,16 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinInvalidateRect(hwnd, nullptr, FALSE);
       return MRFROMLONG(was ? TRUE : FALSE);
     }
-    case MLM_QUERYREADONLY:
-      return MRFROMLONG(MleReadOnly(hwnd) ? TRUE : FALSE);
-    case MLM_QUERYCHANGED:
-      return MRFROMLONG(mle.changed ? TRUE : FALSE);
+    case MLM_QUERYREADONLY: return MRFROMLONG(MleReadOnly(hwnd) ? TRUE : FALSE);
+    case MLM_QUERYCHANGED: return MRFROMLONG(mle.changed ? TRUE : FALSE);
     case MLM_SETCHANGED: {
       const bool was = mle.changed;
       mle.changed = SHORT1FROMMP(mp1) != 0;
       return MRFROMLONG(was ? TRUE : FALSE);
     }
     case MLM_QUERYLINECOUNT:
-      return MRFROMLONG(WithView(hwnd, mle, [](HPS, const View& view) { return static_cast<LONG>(view.lines.size()); }));
+      return MRFROMLONG(
+          WithView(hwnd, mle, [](HPS, const View& view) { return static_cast<LONG>(view.lines.size()); }));
     case MLM_CHARFROMLINE:
       return MRFROMLONG(WithView(hwnd, mle, [&](HPS, const View& view) {
         const LONG line = LONGFROMMP(mp1);
@@ -231,10 +223,10 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return static_cast<LONG>(LineOfOffset(view.lines, at < 0 ? mle.text.cursor() : static_cast<size_t>(at)));
       }));
     case MLM_QUERYFIRSTCHAR:
-      return MRFROMLONG(WithView(hwnd, mle, [&](HPS, const View& view) { return static_cast<LONG>(view.lines[std::min(mle.topLine, view.lines.size() - 1)].start); }));
-    case MLM_COPY:
-      CopySelection(mle.text);
-      return MRFROMLONG(TRUE);
+      return MRFROMLONG(WithView(hwnd, mle, [&](HPS, const View& view) {
+        return static_cast<LONG>(view.lines[std::min(mle.topLine, view.lines.size() - 1)].start);
+      }));
+    case MLM_COPY: CopySelection(mle.text); return MRFROMLONG(TRUE);
     case MLM_CUT:
     case MLM_CLEAR:
     case MLM_PASTE:
@@ -246,10 +238,8 @@ MRESULT MleMessage(HWND hwnd, Mle& mle, ULONG msg, MPARAM mp1, MPARAM mp2) {
       });
       return MRFROMLONG(TRUE);
     case MLM_ENABLEREFRESH:
-    case MLM_DISABLEREFRESH:
-      return MRFROMLONG(TRUE);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case MLM_DISABLEREFRESH: return MRFROMLONG(TRUE);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

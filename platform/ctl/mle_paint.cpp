@@ -50,7 +50,8 @@ void PaintMle(HWND hwnd, const Mle& mle) {
       while (first < to && origin + offsets[first + 1 - line.start] <= view.area.xLeft) ++first;
       box.xLeft = origin + offsets[first - line.start];
       if (first < to) {
-        WinDrawText(hps, static_cast<LONG>(to - first), text.data() + first, &box, fore, back, DT_LEFT | DT_TOP | halftone);
+        WinDrawText(hps, static_cast<LONG>(to - first), text.data() + first, &box, fore, back,
+                    DT_LEFT | DT_TOP | halftone);
       }
     };
     segment(line.start, selMin, colours.foreground, colours.background, false);

@@ -23,10 +23,12 @@ LONG HorizontalBarHeight(HWND mle) {
 
 void CreateScrollBars(HWND mle, ULONG style) {
   if (style & MLS_VSCROLL) {
-    WinCreateWindow(mle, WC_SCROLLBAR, "", WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, mle, HWND_TOP, kVerticalBarId, nullptr, nullptr);
+    WinCreateWindow(mle, WC_SCROLLBAR, "", WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, mle, HWND_TOP, kVerticalBarId, nullptr,
+                    nullptr);
   }
   if (style & MLS_HSCROLL) {
-    WinCreateWindow(mle, WC_SCROLLBAR, "", WS_VISIBLE | SBS_HORZ, 0, 0, 0, 0, mle, HWND_TOP, kHorizontalBarId, nullptr, nullptr);
+    WinCreateWindow(mle, WC_SCROLLBAR, "", WS_VISIBLE | SBS_HORZ, 0, 0, 0, 0, mle, HWND_TOP, kHorizontalBarId, nullptr,
+                    nullptr);
   }
   PlaceScrollBars(mle);
 }

@@ -13,8 +13,8 @@ namespace pm::ctl::edit {
 namespace {
 
 // Breaks one paragraph (no LF inside) into lines.
-void WrapParagraph(HPS hps, std::string_view text, size_t start, size_t end, LONG width, bool wrap,
-                   size_t next, std::vector<MleLine>& lines) {
+void WrapParagraph(HPS hps, std::string_view text, size_t start, size_t end, LONG width, bool wrap, size_t next,
+                   std::vector<MleLine>& lines) {
   if (!wrap || start == end) {
     lines.push_back({start, end - start, next});
     return;
@@ -150,7 +150,8 @@ void ScrollView(HWND hwnd, Mle& mle, bool vertical, MPARAM mp2) {
     if (vertical) {
       mle.topLine = static_cast<size_t>(ScrolledPosition(VerticalExtent(view, mle), command, slider, 1));
     } else {
-      mle.xScroll = ScrolledPosition(HorizontalExtent(view, mle), command, slider, std::max<LONG>(1, view.cell.height / 2));
+      mle.xScroll =
+          ScrolledPosition(HorizontalExtent(view, mle), command, slider, std::max<LONG>(1, view.cell.height / 2));
     }
     return 0;
   });

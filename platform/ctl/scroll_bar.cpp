@@ -17,7 +17,6 @@ namespace {
 
 constexpr ULONG kRepeatTimer = 1;
 
-
 void Redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
 
 void Tell(HWND hwnd, USHORT command, SHORT slider = 0) {
@@ -36,9 +35,7 @@ USHORT CommandOf(ScrollPart part) {
   }
 }
 
-POINTL PointOf(MPARAM mp1) {
-  return {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
-}
+POINTL PointOf(MPARAM mp1) { return {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))}; }
 
 void SetPosition(HWND hwnd, ScrollBarState& state, LONG position) {
   const auto clamped = static_cast<SHORT>(std::clamp<LONG>(position, state.first, std::max(state.first, state.last)));
@@ -145,28 +142,16 @@ MRESULT ScrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   ScrollBarState* state = WindowState<ScrollBarState>(hwnd);
   if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
-    case WM_DESTROY:
-      DestroyWindowState(hwnd, state);
-      return nullptr;
-    case WM_PAINT:
-      PaintScrollBar(hwnd, *state);
-      return nullptr;
+    case WM_DESTROY: DestroyWindowState(hwnd, state); return nullptr;
+    case WM_PAINT: PaintScrollBar(hwnd, *state); return nullptr;
     case WM_ENABLE:
     case WM_PRESPARAMCHANGED:
     case WM_SETFOCUS:
-    case WM_SIZE:
-      Redraw(hwnd);
-      return nullptr;
+    case WM_SIZE: Redraw(hwnd); return nullptr;
     case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-      Press(hwnd, *state, mp1);
-      return MRFROMLONG(TRUE);
-    case WM_MOUSEMOVE:
-      Move(hwnd, *state, mp1);
-      return ShowControlPointer(hwnd, SPTR_ARROW);
-    case WM_BUTTON1UP:
-      Release(hwnd, *state);
-      return MRFROMLONG(TRUE);
+    case WM_BUTTON1DBLCLK: Press(hwnd, *state, mp1); return MRFROMLONG(TRUE);
+    case WM_MOUSEMOVE: Move(hwnd, *state, mp1); return ShowControlPointer(hwnd, SPTR_ARROW);
+    case WM_BUTTON1UP: Release(hwnd, *state); return MRFROMLONG(TRUE);
     case WM_TIMER:
       if (SHORT1FROMMP(mp1) != kRepeatTimer) return WinDefWindowProc(hwnd, msg, mp1, mp2);
       if (state->pressed != ScrollPart::None && state->pressed != ScrollPart::Thumb) Repeat(hwnd, *state);
@@ -174,28 +159,22 @@ MRESULT ScrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:
       if (Key(hwnd, mp1, mp2)) return MRFROMLONG(TRUE);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_QUERYDLGCODE:
-      return MRFROMLONG(DLGC_SCROLLBAR);
+    case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_SCROLLBAR);
     case SBM_SETSCROLLBAR:
       state->first = static_cast<SHORT>(SHORT1FROMMP(mp2));
       state->last = std::max(state->first, static_cast<SHORT>(SHORT2FROMMP(mp2)));
       state->position = std::clamp(static_cast<SHORT>(SHORT1FROMMP(mp1)), state->first, state->last);
       Redraw(hwnd);
       return MRFROMLONG(TRUE);
-    case SBM_SETPOS:
-      SetPosition(hwnd, *state, static_cast<SHORT>(SHORT1FROMMP(mp1)));
-      return MRFROMLONG(TRUE);
-    case SBM_QUERYPOS:
-      return MRFROMSHORT(static_cast<USHORT>(state->position));
-    case SBM_QUERYRANGE:
-      return MRFROM2SHORT(static_cast<USHORT>(state->first), static_cast<USHORT>(state->last));
+    case SBM_SETPOS: SetPosition(hwnd, *state, static_cast<SHORT>(SHORT1FROMMP(mp1))); return MRFROMLONG(TRUE);
+    case SBM_QUERYPOS: return MRFROMSHORT(static_cast<USHORT>(state->position));
+    case SBM_QUERYRANGE: return MRFROM2SHORT(static_cast<USHORT>(state->first), static_cast<USHORT>(state->last));
     case SBM_SETTHUMBSIZE:
       state->visible = static_cast<SHORT>(SHORT1FROMMP(mp1));
       state->total = static_cast<SHORT>(SHORT2FROMMP(mp1));
       Redraw(hwnd);
       return MRFROMLONG(TRUE);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -27,8 +27,8 @@ ScrollLayout LayoutScrollBar(HWND hwnd, const ScrollBarState& state, SHORT posit
   if (state.last <= state.first || shaft < kMinThumb) return layout;
   LONG thumb = std::min(layout.breadth, shaft);
   if (state.total > 0 && state.visible > 0)
-    thumb = std::clamp<LONG>(static_cast<LONG>(static_cast<long long>(shaft) * state.visible / state.total),
-                             kMinThumb, shaft);
+    thumb = std::clamp<LONG>(static_cast<LONG>(static_cast<long long>(shaft) * state.visible / state.total), kMinThumb,
+                             shaft);
   const LONG span = state.last - state.first;
   const LONG offset = std::clamp<LONG>(position - state.first, 0, span);
   layout.thumbLength = thumb;

@@ -19,7 +19,6 @@ namespace {
 
 using namespace button_look;
 
-
 void Redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
 
 // The template form of an image's text: this marker, then the id's low and high bytes (the high
@@ -85,9 +84,7 @@ MRESULT StaticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       ReleaseImage(hwnd, *state);
       DestroyWindowState(hwnd, state);
       return nullptr;
-    case WM_PAINT:
-      PaintStatic(hwnd, *state);
-      return nullptr;
+    case WM_PAINT: PaintStatic(hwnd, *state); return nullptr;
     case WM_SETWINDOWPARAMS:
       if (!SetTextParams(state->text, static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)))) return MRFROMLONG(FALSE);
       Redraw(hwnd);
@@ -95,13 +92,9 @@ MRESULT StaticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_QUERYWINDOWPARAMS:
       return MRFROMLONG(QueryTextParams(state->text, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1))));
     case WM_ENABLE:
-    case WM_PRESPARAMCHANGED:
-      Redraw(hwnd);
-      return nullptr;
-    case WM_HITTEST:
-      return MRFROMLONG(static_cast<ULONG>(HT_TRANSPARENT));
-    case WM_QUERYDLGCODE:
-      return MRFROMLONG(DLGC_STATIC);
+    case WM_PRESPARAMCHANGED: Redraw(hwnd); return nullptr;
+    case WM_HITTEST: return MRFROMLONG(static_cast<ULONG>(HT_TRANSPARENT));
+    case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_STATIC);
     case WM_MATCHMNEMONIC: {
       // A label's mnemonic; the dialog hands the focus on to the item it labels.
       const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
@@ -113,10 +106,8 @@ MRESULT StaticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       state->handle = LONGFROMMP(mp1);
       Redraw(hwnd);
       return MRFROMLONG(TRUE);
-    case SM_QUERYHANDLE:
-      return MRFROMLONG(state->handle);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case SM_QUERYHANDLE: return MRFROMLONG(state->handle);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -144,7 +144,11 @@ void PaintShape(const Look& look) {
 void PaintStatic(HWND hwnd, const StaticState& state) {
   const HPS hps = WinBeginPaint(hwnd, 0, nullptr);
   if (!hps) return;
-  Look look{hwnd, hps, {}, WinQueryWindowULong(hwnd, QWL_STYLE), WinIsWindowEnabled(hwnd) != FALSE,
+  Look look{hwnd,
+            hps,
+            {},
+            WinQueryWindowULong(hwnd, QWL_STYLE),
+            WinIsWindowEnabled(hwnd) != FALSE,
             PartColour(hwnd, PP_FOREGROUNDCOLOR, SYSCLR_WINDOWSTATICTEXT),
             PartColour(hwnd, PP_BACKGROUNDCOLOR, SYSCLR_DIALOGBACKGROUND)};
   WinQueryWindowRect(hwnd, &look.rect);

@@ -36,9 +36,7 @@ void Paint(HWND hwnd, const TitleBarState& state) {
 MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   TitleBarState* state = StateOf(hwnd);
   switch (msg) {
-    case WM_CREATE:
-      WinSetWindowPtr(hwnd, QWL_USER, new TitleBarState);
-      break;
+    case WM_CREATE: WinSetWindowPtr(hwnd, QWL_USER, new TitleBarState); break;
     case WM_DESTROY:
       WinSetWindowPtr(hwnd, QWL_USER, nullptr);
       delete state;
@@ -47,9 +45,7 @@ MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (!state) break;
       Paint(hwnd, *state);
       return nullptr;
-    case WM_SETWINDOWPARAMS:
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      break;
+    case WM_SETWINDOWPARAMS: WinInvalidateRect(hwnd, nullptr, FALSE); break;
     case TBM_SETHILITE:
       if (!state) break;
       if (state->active != (SHORT1FROMMP(mp1) != 0)) {
@@ -57,10 +53,8 @@ MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         WinInvalidateRect(hwnd, nullptr, FALSE);
       }
       return MRFROMLONG(TRUE);
-    case TBM_QUERYHILITE:
-      return MRFROMLONG(state && state->active);
-    case WM_MOUSEMOVE:
-      return ShowControlPointer(hwnd, SPTR_ARROW);
+    case TBM_QUERYHILITE: return MRFROMLONG(state && state->active);
+    case WM_MOUSEMOVE: return ShowControlPointer(hwnd, SPTR_ARROW);
     case WM_BUTTON1DOWN:
       // The frame follows the pointer until the button goes up.
       WinSendMsg(WinQueryWindow(hwnd, QW_PARENT), WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), MPVOID);
@@ -73,8 +67,7 @@ MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                  MPFROM2SHORT(CMDSRC_OTHER, TRUE));
       return MRFROMLONG(TRUE);
     }
-    default:
-      break;
+    default: break;
   }
   return win::TextWindowProc(hwnd, msg, mp1, mp2);
 }

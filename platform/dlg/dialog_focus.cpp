@@ -21,17 +21,21 @@ void MoveFocusTo(HWND item) {
 void FollowFocus(HWND dialog) {
   const HWND focus = ItemHolding(dialog, WinQueryFocus(HWND_DESKTOP));
   if (!focus) return;  // the focus is elsewhere (a message box, the dialog itself): nothing changes
-  const HWND target = IsPushButton(DialogCode(focus)) ? focus : static_cast<HWND>(WinQueryWindowULong(dialog, QWL_DEFBUTTON));
+  const HWND target =
+      IsPushButton(DialogCode(focus)) ? focus : static_cast<HWND>(WinQueryWindowULong(dialog, QWL_DEFBUTTON));
   for (const HWND other : DialogItems(dialog))
-    if (other != target && (DialogCode(other) & DLGC_DEFAULT)) WinSendMsg(other, BM_SETDEFAULT, MPFROMSHORT(FALSE), MPVOID);
+    if (other != target && (DialogCode(other) & DLGC_DEFAULT))
+      WinSendMsg(other, BM_SETDEFAULT, MPFROMSHORT(FALSE), MPVOID);
   if (target && !(DialogCode(target) & DLGC_DEFAULT)) WinSendMsg(target, BM_SETDEFAULT, MPFROMSHORT(TRUE), MPVOID);
 }
 
 void PassFocusFromDisabled(HWND window) {
   const HWND parent = WinQueryWindow(window, QW_PARENT);
   const HWND next = WinEnumDlgItem(parent, window, EDI_NEXTTABITEM);
-  if (next && next != window) MoveFocusTo(next);
-  else WinSetFocus(HWND_DESKTOP, parent);
+  if (next && next != window)
+    MoveFocusTo(next);
+  else
+    WinSetFocus(HWND_DESKTOP, parent);
 }
 
 }  // namespace pm::dlg

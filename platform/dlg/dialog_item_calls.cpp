@@ -25,8 +25,10 @@ ULONG WinQueryDlgItemText(HWND hwndDlg, ULONG idItem, LONG lMaxText, PSZ pszText
 
 BOOL WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOOL fSigned) {
   char text[8];
-  if (fSigned) std::snprintf(text, sizeof text, "%d", static_cast<SHORT>(usValue));
-  else std::snprintf(text, sizeof text, "%u", usValue);
+  if (fSigned)
+    std::snprintf(text, sizeof text, "%d", static_cast<SHORT>(usValue));
+  else
+    std::snprintf(text, sizeof text, "%u", usValue);
   return WinSetDlgItemText(hwndDlg, idItem, text);
 }
 

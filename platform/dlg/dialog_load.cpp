@@ -36,8 +36,8 @@ bool CreateChildren(const DialogItem& item, HWND parent, Creation& creation) {
     const RECTL r = ItemRect(child);
     PVOID ctlData = child.ctlData ? const_cast<BYTE*>(child.ctlData->data()) : nullptr;
     const HWND hwnd = WinCreateWindow(parent, child.className.c_str(), child.text.c_str(), child.style, r.xLeft,
-                                      r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom, parent, HWND_BOTTOM,
-                                      child.id, ctlData, PresParamsOf(child));
+                                      r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom, parent, HWND_BOTTOM, child.id,
+                                      ctlData, PresParamsOf(child));
     if (!hwnd) return false;
     creation.windows.push_back(hwnd);
     if (!CreateChildren(child, hwnd, creation)) return false;
@@ -72,9 +72,8 @@ HWND CreateFrame(HWND parent, HWND owner, const DialogItem& root, HMODULE hmod, 
     ctlData = const_cast<BYTE*>(root.ctlData->data());
   }
   const HWND frame = WinCreateWindow(parent, root.className.c_str(), root.text.c_str(), root.style & ~WS_VISIBLE,
-                                     origin.x + r.xLeft, origin.y + r.yBottom, r.xRight - r.xLeft,
-                                     r.yTop - r.yBottom, ActualOwner(parent, owner), HWND_TOP, root.id, ctlData,
-                                     PresParamsOf(root));
+                                     origin.x + r.xLeft, origin.y + r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom,
+                                     ActualOwner(parent, owner), HWND_TOP, root.id, ctlData, PresParamsOf(root));
   if (frame) WinSetWindowUShort(frame, QWS_FLAGS, WinQueryWindowUShort(frame, QWS_FLAGS) | FF_DIALOGBOX);
   return frame;
 }
@@ -85,8 +84,8 @@ HWND FirstDefaultButton(HWND dialog) {
   return 0;
 }
 
-HWND CreateDialog(HWND parent, HWND owner, PFNWP dialogProc, const DialogTemplate& tmpl, HMODULE hmod,
-                  ULONG idDlg, PVOID createParams) {
+HWND CreateDialog(HWND parent, HWND owner, PFNWP dialogProc, const DialogTemplate& tmpl, HMODULE hmod, ULONG idDlg,
+                  PVOID createParams) {
   if (!HaveDialogUnits()) return pm::win::Fail<HWND>(PMERR_NOT_INITIALIZED, 0);  // no dialog font
   if (!parent) parent = HWND_DESKTOP;
   Creation creation;
@@ -104,8 +103,9 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP dialogProc, const DialogTemplat
   WinSetWindowULong(dialog, QWL_DEFBUTTON, FirstDefaultButton(dialog));
   WinSubclassWindow(dialog, dialogProc ? dialogProc : WinDefDlgProc);
 
-  HWND focus = tmpl.focusItem < creation.windows.size() && tmpl.focusItem > 0 ? creation.windows[tmpl.focusItem]
-                                                                               : WinEnumDlgItem(dialog, 0, EDI_FIRSTTABITEM);
+  HWND focus = tmpl.focusItem < creation.windows.size() && tmpl.focusItem > 0
+                   ? creation.windows[tmpl.focusItem]
+                   : WinEnumDlgItem(dialog, 0, EDI_FIRSTTABITEM);
   const bool focusChosen = LONGFROMMR(WinSendMsg(dialog, WM_INITDLG, MPFROMHWND(focus), createParams)) != 0;
   if (!WinIsWindow(0, dialog)) return pm::win::Fail<HWND>(PMERR_INVALID_HWND, 0);  // destroyed by WM_INITDLG
   if (!focusChosen && focus && WinIsWindow(0, focus)) {

@@ -29,6 +29,7 @@ BOOL WinMapDlgPoints(HWND hwndDlg, PPOINTL prgwptl, ULONG cwpt, BOOL fCalcWindow
   if (!prgwptl && cwpt > 0) return pm::win::Fail<BOOL>(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
   if (!pm::dlg::HaveDialogUnits()) return FALSE;
   for (ULONG i = 0; i < cwpt; ++i)
-    prgwptl[i] = fCalcWindowCoords ? pm::dlg::DialogUnitsToPixels(prgwptl[i]) : pm::dlg::PixelsToDialogUnits(prgwptl[i]);
+    prgwptl[i] =
+        fCalcWindowCoords ? pm::dlg::DialogUnitsToPixels(prgwptl[i]) : pm::dlg::PixelsToDialogUnits(prgwptl[i]);
   return TRUE;
 }

@@ -72,7 +72,8 @@ MRESULT MessageBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (box && msg == WM_COMMAND) {
     const USHORT id = SHORT1FROMMP(mp1);
     if (id == MBID_HELP) {
-      WinSendMsg(box->owner, WM_HELP, MPFROMSHORT(static_cast<USHORT>(box->idWindow)), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+      WinSendMsg(box->owner, WM_HELP, MPFROMSHORT(static_cast<USHORT>(box->idWindow)),
+                 MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
       return 0;
     }
     if (id == DID_CANCEL && !box->hasCancel) return 0;  // Esc and Close only where there is a Cancel button
@@ -96,8 +97,8 @@ HWND CreateBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG idWindow,
   if (!HaveDialogUnits()) return 0;
   ULONG frameFlags = FCF_TITLEBAR | FCF_DLGBORDER | ((style & MB_MOVEABLE) ? FCF_SYSMENU : 0);
   FRAMECDATA frameData{sizeof(FRAMECDATA), frameFlags, 0, 0};
-  const HWND frame = WinCreateWindow(parent, WC_FRAME, caption, FS_DLGBORDER | WS_CLIPSIBLINGS | WS_SAVEBITS, 0, 0, 0, 0,
-                                     ActualOwner(parent, owner), HWND_TOP, idWindow, &frameData, nullptr);
+  const HWND frame = WinCreateWindow(parent, WC_FRAME, caption, FS_DLGBORDER | WS_CLIPSIBLINGS | WS_SAVEBITS, 0, 0, 0,
+                                     0, ActualOwner(parent, owner), HWND_TOP, idWindow, &frameData, nullptr);
   if (!frame) return 0;
   WinSetWindowUShort(frame, QWS_FLAGS, WinQueryWindowUShort(frame, QWS_FLAGS) | FF_DIALOGBOX);
 
@@ -118,7 +119,8 @@ HWND CreateBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG idWindow,
   const size_t defaultIndex = std::min<size_t>((style & 0x0F00) >> 8, buttons.size() - 1);
   HWND defaultButton = 0;
   for (size_t i = 0; i < buttons.size(); ++i) {
-    const ULONG buttonStyle = BS_PUSHBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (i == defaultIndex ? BS_DEFAULT : 0);
+    const ULONG buttonStyle =
+        BS_PUSHBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (i == defaultIndex ? BS_DEFAULT : 0);
     const HWND button = CreateControl(frame, WC_BUTTON, buttons[i].text, buttonStyle, layout.buttons[i], buttons[i].id);
     if (i == defaultIndex) defaultButton = button;
   }
@@ -144,7 +146,8 @@ ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapti
   const HWND frame = CreateBox(hwndParent ? hwndParent : HWND_DESKTOP, hwndOwner, pszText ? pszText : "",
                                pszCaption ? pszCaption : "", idWindow, flStyle, buttons);
   if (!frame) return WriteToStandardError(pszText, pszCaption);
-  const bool hasCancel = std::any_of(buttons.begin(), buttons.end(), [](const MessageBoxButton& b) { return b.id == MBID_CANCEL; });
+  const bool hasCancel =
+      std::any_of(buttons.begin(), buttons.end(), [](const MessageBoxButton& b) { return b.id == MBID_CANCEL; });
   runningBoxes.push_back({frame, hwndOwner, idWindow, hasCancel, (flStyle & MB_MOVEABLE) != 0});
   WinSubclassWindow(frame, MessageBoxProc);
   const ULONG result = WinProcessDlg(frame);

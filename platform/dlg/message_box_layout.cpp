@@ -30,7 +30,8 @@ TextSize MeasureWrapped(HPS hps, const char* text, LONG wrapWidth) {
   const LONG length = static_cast<LONG>(std::strlen(text));
   for (LONG at = 0; at < length;) {
     RECTL r{0, 0, wrapWidth, lineHeight};
-    const LONG consumed = WinDrawText(hps, length - at, text + at, &r, 0, 0, DT_QUERYEXTENT | DT_WORDBREAK | DT_LEFT | DT_TOP);
+    const LONG consumed =
+        WinDrawText(hps, length - at, text + at, &r, 0, 0, DT_QUERYEXTENT | DT_WORDBREAK | DT_LEFT | DT_TOP);
     size.width = std::max(size.width, r.xRight - r.xLeft);
     size.height += lineHeight;
     at += std::max<LONG>(consumed, 1);
@@ -46,10 +47,12 @@ LONG LabelWidth(HPS hps, const char* label) {
 
 }  // namespace
 
-MessageBoxLayout LayOutMessageBox(HPS hps, const char* text, bool withIcon, const std::vector<MessageBoxButton>& buttons) {
+MessageBoxLayout LayOutMessageBox(HPS hps, const char* text, bool withIcon,
+                                  const std::vector<MessageBoxButton>& buttons) {
   const TextSize textSize = MeasureWrapped(hps, text, Dx(4 * kWrapChars));
-  const SIZEL icon = withIcon ? SIZEL{WinQuerySysValue(HWND_DESKTOP, SV_CXICON), WinQuerySysValue(HWND_DESKTOP, SV_CYICON)}
-                              : SIZEL{0, 0};
+  const SIZEL icon = withIcon
+                         ? SIZEL{WinQuerySysValue(HWND_DESKTOP, SV_CXICON), WinQuerySysValue(HWND_DESKTOP, SV_CYICON)}
+                         : SIZEL{0, 0};
   const LONG iconGap = withIcon ? Dx(kTextGap) : 0;
 
   std::vector<LONG> widths;
@@ -66,7 +69,8 @@ MessageBoxLayout LayOutMessageBox(HPS hps, const char* text, bool withIcon, cons
   const LONG borderY = WinQuerySysValue(HWND_DESKTOP, SV_CYDLGFRAME);
 
   MessageBoxLayout layout;
-  layout.frame = {clientWidth + 2 * borderX, clientHeight + 2 * borderY + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR)};
+  layout.frame = {clientWidth + 2 * borderX,
+                  clientHeight + 2 * borderY + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR)};
   const LONG left = borderX + Dx(kMarginX);
   const LONG bottom = borderY + Dy(kMarginY);
   const LONG top = bottom + Dy(kButtonHeight) + Dy(kTextGap) + upperHeight;

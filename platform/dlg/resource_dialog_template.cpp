@@ -10,8 +10,20 @@ constexpr size_t kItemSize = 30;
 
 // Field offsets inside one DLGTITEM.
 enum ItemField : size_t {
-  kStatus = 0, kChildren = 2, kCchClass = 4, kOffClass = 6, kCchText = 8, kOffText = 10,
-  kStyle = 12, kX = 16, kY = 18, kCx = 20, kCy = 22, kId = 24, kOffPresParams = 26, kOffCtlData = 28,
+  kStatus = 0,
+  kChildren = 2,
+  kCchClass = 4,
+  kOffClass = 6,
+  kCchText = 8,
+  kOffText = 10,
+  kStyle = 12,
+  kX = 16,
+  kY = 18,
+  kCx = 20,
+  kCy = 22,
+  kId = 24,
+  kOffPresParams = 26,
+  kOffCtlData = 28,
 };
 
 class TemplateReader {

@@ -15,13 +15,13 @@ struct PresParamValue {
 };
 
 struct DialogItem {
-  USHORT status = 0;       // fsItemStatus
-  std::string className;   // a registered name, or "#n" for predefined class n (WC_BUTTON is "#3")
+  USHORT status = 0;      // fsItemStatus
+  std::string className;  // a registered name, or "#n" for predefined class n (WC_BUTTON is "#3")
   std::string text;
   ULONG style = 0;
   SHORT x = 0, y = 0, cx = 0, cy = 0;  // dialog units, relative to the parent item
   USHORT id = 0;
-  std::vector<BYTE> presParamBlock;    // the PRESPARAMS block as stored (ULONG cb, then the params); empty: none
+  std::vector<BYTE> presParamBlock;  // the PRESPARAMS block as stored (ULONG cb, then the params); empty: none
   std::vector<PresParamValue> presParams;
   std::optional<std::vector<BYTE>> ctlData;  // control data as stored: a frame's ULONG FCF_* word, or a
                                              // block that starts with its own USHORT length

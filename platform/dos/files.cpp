@@ -73,9 +73,7 @@ void Stamp(time_t when, FDATE& date, FTIME& time) {
   time = TimeOf(local);
 }
 
-ULONG Saturated(off_t value) {
-  return value < 0 ? 0 : static_cast<ULONG>(std::min<off_t>(value, 0xFFFFFFFF));
-}
+ULONG Saturated(off_t value) { return value < 0 ? 0 : static_cast<ULONG>(std::min<off_t>(value, 0xFFFFFFFF)); }
 
 // A created or replaced file starts with `size` bytes; a read-only handle cannot set it itself.
 int SetSize(int fd, int access, const char* name, ULONG size) {
@@ -84,12 +82,13 @@ int SetSize(int fd, int access, const char* name, ULONG size) {
 
 }  // namespace
 
-APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
-               ULONG fsOpenFlags, ULONG fsOpenMode, PEAOP2 peaop2) {
+APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute, ULONG fsOpenFlags,
+               ULONG fsOpenMode, PEAOP2 peaop2) {
   if (!pszFileName || !phf || !pulAction || peaop2) return ERROR_INVALID_PARAMETER;
   const ULONG ifExists = fsOpenFlags & kIfExistsMask;
   const ULONG ifNew = fsOpenFlags & kIfNewMask;
-  if (ifExists > OPEN_ACTION_REPLACE_IF_EXISTS || (ifNew != OPEN_ACTION_FAIL_IF_NEW && ifNew != OPEN_ACTION_CREATE_IF_NEW))
+  if (ifExists > OPEN_ACTION_REPLACE_IF_EXISTS ||
+      (ifNew != OPEN_ACTION_FAIL_IF_NEW && ifNew != OPEN_ACTION_CREATE_IF_NEW))
     return ERROR_INVALID_PARAMETER;
   if ((fsOpenFlags & ~(kIfExistsMask | kIfNewMask)) != 0) return ERROR_INVALID_PARAMETER;
   int access;
@@ -110,10 +109,12 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULO
   }
   if (fd < 0) return errno == ENOENT && ifNew == OPEN_ACTION_FAIL_IF_NEW ? ERROR_OPEN_FAILED : FromOpenError(errno);
 
-  struct stat info{};
+  struct stat info {};
   APIRET refused = NO_ERROR;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) refused = ERROR_ACCESS_DENIED;
-  else if (action == FILE_EXISTED && ifExists == OPEN_ACTION_FAIL_IF_EXISTS) refused = ERROR_OPEN_FAILED;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))
+    refused = ERROR_ACCESS_DENIED;
+  else if (action == FILE_EXISTED && ifExists == OPEN_ACTION_FAIL_IF_EXISTS)
+    refused = ERROR_OPEN_FAILED;
   if (refused == NO_ERROR && action == FILE_EXISTED && ifExists == OPEN_ACTION_REPLACE_IF_EXISTS)
     action = FILE_TRUNCATED;
   if (refused == NO_ERROR && action != FILE_EXISTED && SetSize(fd, access, pszFileName, cbFile) != 0)
@@ -165,7 +166,7 @@ APIRET DosQueryFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID pInfo, ULONG cbInfoBu
   if (ulInfoLevel != FIL_STANDARD) return ERROR_INVALID_LEVEL;
   if (!pInfo) return ERROR_INVALID_PARAMETER;
   if (cbInfoBuf < sizeof(FILESTATUS3)) return ERROR_BUFFER_OVERFLOW;
-  struct stat info{};
+  struct stat info {};
   if (fstat(static_cast<int>(hf), &info) != 0) return ERROR_ACCESS_DENIED;
   FILESTATUS3 status{};
   Stamp(info.st_mtime, status.fdateCreation, status.ftimeCreation);  // the host keeps no creation time here
@@ -173,8 +174,8 @@ APIRET DosQueryFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID pInfo, ULONG cbInfoBu
   Stamp(info.st_mtime, status.fdateLastWrite, status.ftimeLastWrite);
   status.cbFile = Saturated(info.st_size);
   status.cbFileAlloc = Saturated(static_cast<off_t>(info.st_blocks) * 512);
-  status.attrFile = (S_ISDIR(info.st_mode) ? FILE_DIRECTORY : FILE_NORMAL) |
-                    ((info.st_mode & S_IWUSR) ? FILE_NORMAL : FILE_READONLY);
+  status.attrFile =
+      (S_ISDIR(info.st_mode) ? FILE_DIRECTORY : FILE_NORMAL) | ((info.st_mode & S_IWUSR) ? FILE_NORMAL : FILE_READONLY);
   *static_cast<FILESTATUS3*>(pInfo) = status;
   return NO_ERROR;
 }

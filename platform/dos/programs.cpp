@@ -115,11 +115,9 @@ void CopyBounded(PCHAR target, LONG size, PCSZ text) {
 
 }  // namespace
 
-APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv, PRESULTCODES pRes,
-                  PCSZ pName) {
+APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv, PRESULTCODES pRes, PCSZ pName) {
   if (!pName || !pRes) return ERROR_INVALID_PARAMETER;
-  if (execFlag != EXEC_SYNC && execFlag != EXEC_ASYNC && execFlag != EXEC_ASYNCRESULT &&
-      execFlag != EXEC_BACKGROUND)
+  if (execFlag != EXEC_SYNC && execFlag != EXEC_ASYNC && execFlag != EXEC_ASYNCRESULT && execFlag != EXEC_BACKGROUND)
     return ERROR_INVALID_FUNCTION;
   ReapDiscarding();
 

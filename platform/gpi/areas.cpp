@@ -19,8 +19,10 @@ std::vector<POINTL> BoxOutline(POINTL a, POINTL b, LONG hRound, LONG vRound) {
   if (rx <= 0 || ry <= 0) return {a, {b.x, a.y}, b, {a.x, b.y}};
   std::vector<POINTL> points;
   const int steps = static_cast<int>(std::max(rx, ry));
-  const struct { LONG cx, cy; double start; } corners[] = {
-      {x1 - rx, y1 - ry, 0.0}, {x0 + rx, y1 - ry, 0.5}, {x0 + rx, y0 + ry, 1.0}, {x1 - rx, y0 + ry, 1.5}};
+  const struct {
+    LONG cx, cy;
+    double start;
+  } corners[] = {{x1 - rx, y1 - ry, 0.0}, {x0 + rx, y1 - ry, 0.5}, {x0 + rx, y0 + ry, 1.0}, {x1 - rx, y0 + ry, 1.5}};
   for (const auto& c : corners)
     for (int i = 0; i <= steps; ++i) {
       const double t = (c.start + 0.5 * i / steps) * 3.14159265358979323846;

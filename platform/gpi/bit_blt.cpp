@@ -114,8 +114,9 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoin
         while (a < b && columns[static_cast<size_t>(a - offset)] < 0) ++a;
         while (b > a && columns[static_cast<size_t>(b - 1 - offset)] < 0) --b;
         if (rop == ROP_SRCCOPY) {
-          if (a < b) std::memmove(pels + a, sourceRow + columns[static_cast<size_t>(a - offset)],
-                                  static_cast<size_t>(b - a) * sizeof(uint32_t));
+          if (a < b)
+            std::memmove(pels + a, sourceRow + columns[static_cast<size_t>(a - offset)],
+                         static_cast<size_t>(b - a) * sizeof(uint32_t));
           return;
         }
       }

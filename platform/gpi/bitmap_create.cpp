@@ -50,8 +50,7 @@ HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER2* pbmpNew, ULONG flOptio
   if (!bitmap) return win::Fail<HBITMAP>(PMERR_PARAMETER_OUT_OF_RANGE, 0);
   if (data) {
     const LONG rows = data->height < format->height ? data->height : format->height;
-    DecodeRows(*data, ReadColourTable(pbmiInfoTable, *data), pbInitData, 0, rows, bitmap->pixels,
-               bitmap->Monochrome());
+    DecodeRows(*data, ReadColourTable(pbmiInfoTable, *data), pbInitData, 0, rows, bitmap->pixels, bitmap->Monochrome());
   }
   return handle;
 }

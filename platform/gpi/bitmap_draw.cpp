@@ -13,8 +13,8 @@
 using namespace pm;
 using namespace pm::gpi;
 
-BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, const RECTL* pwrcSrc, const POINTL* pptlDst, LONG clrFore,
-                   LONG clrBack, ULONG fl) {
+BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, const RECTL* pwrcSrc, const POINTL* pptlDst, LONG clrFore, LONG clrBack,
+                   ULONG fl) {
   PresentationSpace* ps = RequirePresentationSpace(hpsDst);
   if (!ps) return FALSE;
   const Bitmap* bitmap = RequireBitmap(hbm);
@@ -25,15 +25,15 @@ BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, const RECTL* pwrcSrc, const POINTL* 
 
   const screen::Surface& pels = bitmap->pixels;
   RECTL source = pwrcSrc ? *pwrcSrc : RECTL{0, 0, pels.width(), pels.height()};
-  source = {std::max<LONG>(source.xLeft, 0), std::max<LONG>(source.yBottom, 0),
-            std::min(source.xRight, pels.width()), std::min(source.yTop, pels.height())};
+  source = {std::max<LONG>(source.xLeft, 0), std::max<LONG>(source.yBottom, 0), std::min(source.xRight, pels.width()),
+            std::min(source.yTop, pels.height())};
   const LONG sourceWidth = source.xRight - source.xLeft;
   const LONG sourceHeight = source.yTop - source.yBottom;
   if (sourceWidth <= 0 || sourceHeight <= 0) return TRUE;
 
-  const RECTL target = (fl & DBM_STRETCH) ? *reinterpret_cast<const RECTL*>(pptlDst)
-                                          : RECTL{pptlDst->x, pptlDst->y, pptlDst->x + sourceWidth,
-                                                  pptlDst->y + sourceHeight};
+  const RECTL target = (fl & DBM_STRETCH)
+                           ? *reinterpret_cast<const RECTL*>(pptlDst)
+                           : RECTL{pptlDst->x, pptlDst->y, pptlDst->x + sourceWidth, pptlDst->y + sourceHeight};
   const int64_t targetWidth = target.xRight - target.xLeft;
   const int64_t targetHeight = target.yTop - target.yBottom;
   if (targetWidth <= 0 || targetHeight <= 0) return TRUE;

@@ -26,9 +26,8 @@ uint32_t Rgb(BYTE red, BYTE green, BYTE blue) {
 
 std::vector<uint32_t> MakeStandardPalette(USHORT bitCount) {
   // The sixteen colours of the default colour table's devices, dark ones first.
-  static const uint32_t kSixteen[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
-                                        0x808000, 0xCCCCCC, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
-                                        0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+  static const uint32_t kSixteen[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xCCCCCC,
+                                        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
   if (bitCount == 1) return {kMonoZero, kMonoOne};
   std::vector<uint32_t> table(kSixteen, kSixteen + 16);
   if (bitCount == 4) return table;
@@ -94,7 +93,8 @@ std::optional<BitmapFormat> ReadBitmapFormat(const void* header, bool requireSiz
     format.planes = ReadAt<USHORT>(header, 12);
     format.bitCount = ReadAt<USHORT>(header, 14);
     if (format.headerSize >= kCompressionEnd && ReadAt<ULONG>(header, 16) != BCA_UNCOMP) return std::nullopt;
-    if (format.headerSize >= kColorsUsedOffset + sizeof(ULONG)) format.colorsUsed = ReadAt<ULONG>(header, kColorsUsedOffset);
+    if (format.headerSize >= kColorsUsedOffset + sizeof(ULONG))
+      format.colorsUsed = ReadAt<ULONG>(header, kColorsUsedOffset);
   }
   if (format.planes != 1 || !SupportedDepth(format.bitCount)) return std::nullopt;
   if (format.width > kMaxBitmapSide || format.height > kMaxBitmapSide) return std::nullopt;

@@ -13,10 +13,10 @@ namespace pm::gpi {
 
 struct Bitmap {
   HBITMAP handle = 0;
-  USHORT bitCount = 24;            // the format it was created in: 1, 4, 8 or 24
-  std::vector<uint32_t> palette;   // 1 to 8 bits: the colours queries at that depth map to
-  screen::Surface pixels;          // 0x00RRGGBB; a monochrome bitmap holds kMonoZero / kMonoOne
-  HPS selectedInto = 0;            // the memory PS it is selected into (checked against the PS)
+  USHORT bitCount = 24;           // the format it was created in: 1, 4, 8 or 24
+  std::vector<uint32_t> palette;  // 1 to 8 bits: the colours queries at that depth map to
+  screen::Surface pixels;         // 0x00RRGGBB; a monochrome bitmap holds kMonoZero / kMonoOne
+  HPS selectedInto = 0;           // the memory PS it is selected into (checked against the PS)
 
   bool Monochrome() const { return bitCount == 1; }
 };
@@ -25,7 +25,7 @@ struct ImageState {
   HandleTable<Bitmap> bitmaps{0xB};
   HandleTable<Pointer> pointers{0xC};
   std::array<HPOINTER, SPTR_CPTR + 1> systemPointers{};  // by SPTR_ id, made on first use
-  HPOINTER current = 0;                                   // WinSetPointer
+  HPOINTER current = 0;                                  // WinSetPointer
 };
 
 // The state of the running platform, made afresh whenever the graphics state is; nullptr while no

@@ -16,7 +16,9 @@ LONG DefaultForeground(const PsAttributes& attrs) { return attrs.rgbMode ? RGB_B
 LONG DefaultBackground(const PsAttributes& attrs) { return attrs.rgbMode ? RGB_WHITE : CLR_BACKGROUND; }
 
 bool IsValidMix(LONG mix) { return mix >= FM_DEFAULT && mix <= FM_ONE && mix != 3; }
-bool IsValidBackMix(LONG mix) { return mix == BM_DEFAULT || mix == BM_OR || mix == BM_OVERPAINT || mix == BM_XOR || mix == BM_LEAVEALONE; }
+bool IsValidBackMix(LONG mix) {
+  return mix == BM_DEFAULT || mix == BM_OR || mix == BM_OVERPAINT || mix == BM_XOR || mix == BM_LEAVEALONE;
+}
 
 }  // namespace
 
@@ -48,8 +50,7 @@ using namespace pm;
 using pm::gpi::PresentationSpace;
 using pm::gpi::RequirePresentationSpace;
 
-BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart, LONG lCount,
-                            const LONG* alTable) {
+BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart, LONG lCount, const LONG* alTable) {
   PresentationSpace* ps = RequirePresentationSpace(hps);
   if (!ps) return FALSE;
   if (flOptions & ~(LCOL_RESET | LCOL_REALIZABLE | LCOL_PURECOLOR)) return win::Fail(PMERR_INVALID_FLAG, FALSE);
@@ -64,7 +65,8 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
       const size_t end = static_cast<size_t>(lStart) + static_cast<size_t>(lCount);
       if (end > gpi::kMaxTableSize) return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
       if (table.size() < end) table.resize(end, 0);
-      for (LONG i = 0; i < lCount; ++i) table[static_cast<size_t>(lStart + i)] = static_cast<uint32_t>(alTable[i]) & 0xFFFFFF;
+      for (LONG i = 0; i < lCount; ++i)
+        table[static_cast<size_t>(lStart + i)] = static_cast<uint32_t>(alTable[i]) & 0xFFFFFF;
       break;
     }
     case LCOLF_INDRGB: {

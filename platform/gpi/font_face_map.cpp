@@ -13,8 +13,7 @@ namespace {
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -23,11 +22,11 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 }
 
 constexpr std::array<std::string_view, 8> kKnownNames = {
-    "System Proportional", "Helv", "Helvetica", "System VIO", "System Monospaced", "Courier",
-    "Tms Rmn", "Times New Roman"};
-constexpr std::array<FaceFamily, 8> kKnownFamilies = {
-    FaceFamily::Sans, FaceFamily::Sans, FaceFamily::Sans, FaceFamily::Mono, FaceFamily::Mono,
-    FaceFamily::Mono, FaceFamily::Serif, FaceFamily::Serif};
+    "System Proportional", "Helv",    "Helvetica", "System VIO",
+    "System Monospaced",   "Courier", "Tms Rmn",   "Times New Roman"};
+constexpr std::array<FaceFamily, 8> kKnownFamilies = {FaceFamily::Sans,  FaceFamily::Sans, FaceFamily::Sans,
+                                                      FaceFamily::Mono,  FaceFamily::Mono, FaceFamily::Mono,
+                                                      FaceFamily::Serif, FaceFamily::Serif};
 
 // Index of `base` among the known faces, or -1.
 int LookupKnownFace(std::string_view base) {

@@ -9,11 +9,11 @@
 namespace pm::gpi {
 
 struct Glyph {
-  LONG left = 0;     // bitmap's left column, pixels right of the pen
-  LONG top = 0;      // bitmap's top row, pixels above the baseline (the row just below the top edge)
+  LONG left = 0;  // bitmap's left column, pixels right of the pen
+  LONG top = 0;   // bitmap's top row, pixels above the baseline (the row just below the top edge)
   LONG width = 0;
   LONG rows = 0;
-  LONG advance = 0;  // pixels the pen moves on
+  LONG advance = 0;               // pixels the pen moves on
   std::vector<uint8_t> coverage;  // rows * width, top row first, 0 (none) to 255 (full)
 };
 

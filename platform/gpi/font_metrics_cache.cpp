@@ -42,9 +42,9 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
 template <typename M, typename Visit>
 void EachMeasure(M& m, Visit&& visit) {
   visit(m.emHeight), visit(m.ascender), visit(m.descender), visit(m.internalLeading), visit(m.externalLeading),
-      visit(m.averageCharWidth), visit(m.maxCharIncrement), visit(m.emIncrement), visit(m.xHeight), visit(m.lowerCaseAscent),
-      visit(m.lowerCaseDescent), visit(m.underscoreSize), visit(m.underscorePosition), visit(m.strikeoutSize),
-      visit(m.strikeoutPosition), visit(m.fixedPitch), visit(m.bold), visit(m.italic);
+      visit(m.averageCharWidth), visit(m.maxCharIncrement), visit(m.emIncrement), visit(m.xHeight),
+      visit(m.lowerCaseAscent), visit(m.lowerCaseDescent), visit(m.underscoreSize), visit(m.underscorePosition),
+      visit(m.strikeoutSize), visit(m.strikeoutPosition), visit(m.fixedPitch), visit(m.bold), visit(m.italic);
 }
 
 // One line: em height, the file's identity, the face's index and styles, the measures, then the
@@ -116,9 +116,12 @@ std::string UserFontMetricsCacheFile() {
   const char* cache = std::getenv("XDG_CACHE_HOME");
   const char* home = std::getenv("HOME");
   std::string folder;
-  if (cache && cache[0] == '/') folder = cache;
-  else if (home && home[0] == '/') folder = std::string(home) + "/.cache";
-  else return {};
+  if (cache && cache[0] == '/')
+    folder = cache;
+  else if (home && home[0] == '/')
+    folder = std::string(home) + "/.cache";
+  else
+    return {};
   return folder + "/kestrova2/font-metrics";
 }
 

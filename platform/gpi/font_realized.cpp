@@ -60,7 +60,8 @@ bool Font::Open() {
 
 const Glyph& Font::GlyphOf(unsigned char c) {
   auto& slot = glyphs_[c];
-  if (!slot) slot = std::make_unique<Glyph>(Open() ? RenderGlyph(face_, size_, base::Cp437ToUnicode(c), synthesis_) : Glyph{});
+  if (!slot)
+    slot = std::make_unique<Glyph>(Open() ? RenderGlyph(face_, size_, base::Cp437ToUnicode(c), synthesis_) : Glyph{});
   return *slot;
 }
 

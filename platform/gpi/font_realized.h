@@ -27,14 +27,14 @@ struct FontMeasures {
   LONG externalLeading = 0;   // extra line gap the face recommends
   LONG averageCharWidth = 0;  // mean advance of the 52 letters A-Z, a-z
   LONG maxCharIncrement = 0;
-  LONG emIncrement = 0;       // the advance of "M"
+  LONG emIncrement = 0;  // the advance of "M"
   LONG xHeight = 0;
   LONG lowerCaseAscent = 0;
   LONG lowerCaseDescent = 0;
   LONG underscoreSize = 1;
   LONG underscorePosition = 1;  // top of the underline, pixels below the baseline
   LONG strikeoutSize = 1;
-  LONG strikeoutPosition = 0;   // bottom of the strike-out line, pixels above the baseline
+  LONG strikeoutPosition = 0;  // bottom of the strike-out line, pixels above the baseline
   bool fixedPitch = false;
   bool bold = false;
   bool italic = false;

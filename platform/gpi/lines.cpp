@@ -71,8 +71,10 @@ void StrokePolyline(PresentationSpace& ps, const std::vector<POINTL>& points, bo
   const auto plot = [&](LONG x, LONG y) {
     const bool drawn = LineTypeOn(attrs.lineType, ps.lineStyleStep++);
     if (width == 1) {
-      if (drawn) PutPixel(ps, x, y, fore, attrs.mix);
-      else PutPixel(ps, x, y, back, attrs.backMix);
+      if (drawn)
+        PutPixel(ps, x, y, fore, attrs.mix);
+      else
+        PutPixel(ps, x, y, back, attrs.backMix);
       return;
     }
     const LONG low = -(width - 1) / 2;
@@ -106,8 +108,10 @@ void StrokePolyline(PresentationSpace& ps, const std::vector<POINTL>& points, bo
 
 void DrawLineTo(PresentationSpace& ps, POINTL to) {
   const POINTL from = ps.attrs.position;
-  if (ps.path.stage == PathStage::Building) AddToPath(ps, from, to);
-  else StrokePolyline(ps, {from, to}, false, ps.lineContinues);
+  if (ps.path.stage == PathStage::Building)
+    AddToPath(ps, from, to);
+  else
+    StrokePolyline(ps, {from, to}, false, ps.lineContinues);
   ps.attrs.position = to;
   ps.lineContinues = true;
 }

@@ -16,7 +16,7 @@ struct Crossing {
   double x;
   int64_t floorX;  // exact bounds of the crossing point
   int64_t ceilX;
-  int direction;   // +1 upwards, -1 downwards
+  int direction;  // +1 upwards, -1 downwards
 };
 
 int64_t FloorDiv(int64_t n, int64_t d) {
@@ -29,8 +29,10 @@ void Merge(Spans& spans) {
   std::sort(spans.begin(), spans.end());
   size_t out = 0;
   for (size_t i = 0; i < spans.size(); ++i) {
-    if (out > 0 && spans[i].first <= spans[out - 1].second) spans[out - 1].second = std::max(spans[out - 1].second, spans[i].second);
-    else spans[out++] = spans[i];
+    if (out > 0 && spans[i].first <= spans[out - 1].second)
+      spans[out - 1].second = std::max(spans[out - 1].second, spans[i].second);
+    else
+      spans[out++] = spans[i];
   }
   spans.resize(out);
 }
@@ -112,9 +114,12 @@ SpanMask RasterizeFigures(const std::vector<PathFigure>& figures, FillRule rule,
     for (size_t i = 0; n > 1 && i < n; ++i)
       ForEachLinePel(f.points[i], f.points[(i + 1) % n], [&](LONG x, LONG y) {
         Spans& row = boundary[static_cast<size_t>(y - yMin)];
-        if (!row.empty() && row.back().second == x) ++row.back().second;  // runs along a row
-        else if (!row.empty() && row.back().first == x + 1) --row.back().first;
-        else row.push_back({x, x + 1});
+        if (!row.empty() && row.back().second == x)
+          ++row.back().second;  // runs along a row
+        else if (!row.empty() && row.back().first == x + 1)
+          --row.back().first;
+        else
+          row.push_back({x, x + 1});
       });
   }
 

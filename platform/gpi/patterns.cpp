@@ -13,10 +13,9 @@ using Bits = std::array<uint8_t, 8>;
 
 // 8 x 8 ordered-dither thresholds (0 ... 63).
 constexpr uint8_t kThreshold[8][8] = {
-    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
-    {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
-    {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-    {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
+    {0, 32, 8, 40, 2, 34, 10, 42},    {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},    {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21},
 };
 
 constexpr Bits Dense(int covered) {
@@ -46,9 +45,26 @@ constexpr Bits kHalftone{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
 // Indexed by PATSYM_DEFAULT ... PATSYM_DIAGHATCH.
 constexpr std::array<Bits, 20> kPatterns{
-    kSolid,     Dense(56), Dense(48), Dense(40), Dense(32), Dense(24),          Dense(16),
-    Dense(8),   Dense(4),  kVert,     kHoriz,    kDiag1,    kDiag2,             kDiag3,
-    kDiag4,     kBlank,    kSolid,    kHalftone, Or(kVert, kHoriz), Or(kDiag1, kDiag3),
+    kSolid,
+    Dense(56),
+    Dense(48),
+    Dense(40),
+    Dense(32),
+    Dense(24),
+    Dense(16),
+    Dense(8),
+    Dense(4),
+    kVert,
+    kHoriz,
+    kDiag1,
+    kDiag2,
+    kDiag3,
+    kDiag4,
+    kBlank,
+    kSolid,
+    kHalftone,
+    Or(kVert, kHoriz),
+    Or(kDiag1, kDiag3),
 };
 
 }  // namespace

@@ -8,10 +8,10 @@ namespace pm::gpi {
 
 struct Pointer {
   HPOINTER handle = 0;
-  POINTERINFO info{};            // hbm* are the pointer's own bitmaps, deleted with it
-  screen::PointerImage image;    // from hbmPointer and hbmColor
-  screen::PointerImage mini;     // from the mini bitmaps; width 0 when there are none
-  bool shared = false;           // a system pointer handed out with fLoad FALSE: never destroyed
+  POINTERINFO info{};          // hbm* are the pointer's own bitmaps, deleted with it
+  screen::PointerImage image;  // from hbmPointer and hbmColor
+  screen::PointerImage mini;   // from the mini bitmaps; width 0 when there are none
+  bool shared = false;         // a system pointer handed out with fLoad FALSE: never destroyed
 };
 
 }  // namespace pm::gpi

@@ -27,8 +27,10 @@ void FollowWindow(PresentationSpace& ps) {
   ps.surface = &win::SurfaceOf(top);
   ps.origin = win::OriginInTopLevel(*window, top);
   if (ps.kind == PsKind::Window) {
-    if (win::IsShowing(*window)) ps.clip = win::VisibleRegion(*window, top);
-    else ps.clip.clear();
+    if (win::IsShowing(*window))
+      ps.clip = win::VisibleRegion(*window, top);
+    else
+      ps.clip.clear();
   }
 }
 
@@ -81,9 +83,8 @@ bool IsDrawable(const PresentationSpace& ps, LONG x, LONG y) {
   const LONG sy = y + ps.origin.y;
   if (!ps.surface->Contains(sx, sy)) return false;
   if (ps.attrs.clipPath && !ps.attrs.clipPath->Contains(x, y)) return false;
-  return std::any_of(ps.clip.begin(), ps.clip.end(), [&](const RECTL& r) {
-    return sx >= r.xLeft && sx < r.xRight && sy >= r.yBottom && sy < r.yTop;
-  });
+  return std::any_of(ps.clip.begin(), ps.clip.end(),
+                     [&](const RECTL& r) { return sx >= r.xLeft && sx < r.xRight && sy >= r.yBottom && sy < r.yTop; });
 }
 
 void PutPixel(PresentationSpace& ps, LONG x, LONG y, uint32_t rgb, LONG mix) {
@@ -107,8 +108,10 @@ void FillPatternSpan(PresentationSpace& ps, LONG x0, LONG x1, LONG y) {
   const LONG originX = ps.origin.x;
   ForEachDrawableRun(ps, x0, x1, y, [&](uint32_t* row, LONG a, LONG b) {
     for (LONG sx = a; sx < b; ++sx) {
-      if (PatternBit(bits, sx - originX)) row[sx] = ApplyMix(attrs.mix, fore, row[sx]);
-      else row[sx] = ApplyMix(attrs.backMix, back, row[sx]);
+      if (PatternBit(bits, sx - originX))
+        row[sx] = ApplyMix(attrs.mix, fore, row[sx]);
+      else
+        row[sx] = ApplyMix(attrs.backMix, back, row[sx]);
     }
   });
 }

@@ -44,18 +44,18 @@ struct Path {
 
 // What GpiSavePS saves and GpiRestorePS brings back.
 struct PsAttributes {
-  bool rgbMode = false;                // LCOLF_RGB: colours are 0x00RRGGBB values
-  std::vector<uint32_t> colorTable;    // logical colour table: index -> RGB (the default 16 at first)
-  LONG color = CLR_NEUTRAL;            // foreground (CLR_DEFAULT is stored as its meaning)
+  bool rgbMode = false;              // LCOLF_RGB: colours are 0x00RRGGBB values
+  std::vector<uint32_t> colorTable;  // logical colour table: index -> RGB (the default 16 at first)
+  LONG color = CLR_NEUTRAL;          // foreground (CLR_DEFAULT is stored as its meaning)
   LONG backColor = CLR_BACKGROUND;
   LONG mix = FM_OVERPAINT;
   LONG backMix = BM_LEAVEALONE;
   LONG lineType = LINETYPE_SOLID;
   FIXED lineWidth = LINEWIDTH_NORMAL;
   LONG pattern = PATSYM_SOLID;
-  POINTL position{0, 0};               // current position, PS coordinates
-  LONG charSet = 0;                    // selected font id (LCID_DEFAULT); owned by the font code
-  std::optional<SpanMask> clipPath;    // PS coordinates; none: no clip path
+  POINTL position{0, 0};             // current position, PS coordinates
+  LONG charSet = 0;                  // selected font id (LCID_DEFAULT); owned by the font code
+  std::optional<SpanMask> clipPath;  // PS coordinates; none: no clip path
 };
 
 enum class PsKind {
@@ -68,18 +68,18 @@ enum class PsKind {
 struct PresentationSpace {
   HPS handle = 0;
   PsKind kind = PsKind::Normal;
-  HWND window = 0;                 // Window and Paint kinds
-  HDC dc = 0;                      // the associated device context, 0 when none
-  HBITMAP bitmap = 0;              // the bitmap selected with GpiSetBitmap (kept by the bitmap code)
-  SIZEL size{0, 0};                // GpiCreatePS page size
+  HWND window = 0;                     // Window and Paint kinds
+  HDC dc = 0;                          // the associated device context, 0 when none
+  HBITMAP bitmap = 0;                  // the bitmap selected with GpiSetBitmap (kept by the bitmap code)
+  SIZEL size{0, 0};                    // GpiCreatePS page size
   screen::Surface* surface = nullptr;  // the target, nullptr: nothing is drawn
-  POINTL origin{0, 0};             // PS (0, 0) in surface coordinates
-  std::vector<RECTL> clip;         // surface coordinates: the only pixels that may change
+  POINTL origin{0, 0};                 // PS (0, 0) in surface coordinates
+  std::vector<RECTL> clip;             // surface coordinates: the only pixels that may change
   PsAttributes attrs;
-  std::vector<PsAttributes> saved; // GpiSavePS stack, oldest first
+  std::vector<PsAttributes> saved;  // GpiSavePS stack, oldest first
   Path path;
-  ULONG lineStyleStep = 0;         // position in the line type's dash pattern
-  bool lineContinues = false;      // the next line starts where the last one ended
+  ULONG lineStyleStep = 0;     // position in the line type's dash pattern
+  bool lineContinues = false;  // the next line starts where the last one ended
 };
 
 // The PS behind a handle with its target brought up to date (a window PS follows its window), or

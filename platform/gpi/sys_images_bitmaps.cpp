@@ -55,9 +55,7 @@ ArtCanvas FrameButton(TitleButton kind, bool pressed) {
       canvas.Fill(5 + s, 12 + s, 16 + s, 12 + s, kBlack);
       canvas.Fill(16 + s, 10 + s, 16 + s, 12 + s, kBlack);
       break;
-    case TitleButton::Minimize:
-      canvas.Fill(8 + s, 12 + s, 11 + s, 14 + s, kBlack);
-      break;
+    case TitleButton::Minimize: canvas.Fill(8 + s, 12 + s, 11 + s, 14 + s, kBlack); break;
     case TitleButton::Maximize:
       canvas.Fill(4 + s, 4 + s, 15 + s, 15 + s, kBlack);
       canvas.Fill(5 + s, 7 + s, 14 + s, 14 + s, kWhite);
@@ -80,7 +78,8 @@ void CheckBoxCell(ArtCanvas& canvas, LONG left, LONG top, LONG row, LONG column)
     for (LONG y = 0; y < kCell; ++y)
       for (LONG x = 0; x < kCell; ++x) {
         const double dx = left + x - cx, dy = top + y - cy, d = dx * dx + dy * dy;
-        if (d <= 6.3 * 6.3) canvas.Set(left + x, top + y, d <= 5.2 * 5.2 ? face : (dy < 0 || dx < 0 ? kDarkGrey : kWhite));
+        if (d <= 6.3 * 6.3)
+          canvas.Set(left + x, top + y, d <= 5.2 * 5.2 ? face : (dy < 0 || dx < 0 ? kDarkGrey : kWhite));
         if (marked && d <= 2.6 * 2.6) canvas.Set(left + x, top + y, kBlack);
       }
     return;
@@ -107,8 +106,9 @@ ArtCanvas CheckBoxes() {
 
 ArtCanvas MenuCheck() {
   ArtCanvas canvas(16, 16);
-  canvas.Grid(3, 4, {"........KK", ".......KK.", "......KKK.", "K....KKK..", "KK..KKK...", "KKKKKK....",
-                     ".KKKK.....", "..KK......"});
+  canvas.Grid(
+      3, 4,
+      {"........KK", ".......KK.", "......KKK.", "K....KKK..", "KK..KKK...", "KKKKKK....", ".KKKK.....", "..KK......"});
   return canvas;
 }
 
@@ -150,19 +150,29 @@ ArtCanvas TreeBox(bool plus) {
 ArtCanvas ArtOf(ULONG id, bool& monochrome) {
   monochrome = false;
   switch (id) {
-    case SBMP_SYSMENU: case SBMP_OLD_SYSMENU: case SBMP_CHILDSYSMENU: case SBMP_OLD_CHILDSYSMENU:
-      return FrameButton(TitleButton::SysMenu, false);
-    case SBMP_SYSMENUDEP: case SBMP_CHILDSYSMENUDEP: return FrameButton(TitleButton::SysMenu, true);
-    case SBMP_MINBUTTON: case SBMP_OLD_MINBUTTON: return FrameButton(TitleButton::Minimize, false);
-    case SBMP_MAXBUTTON: case SBMP_OLD_MAXBUTTON: return FrameButton(TitleButton::Maximize, false);
-    case SBMP_RESTOREBUTTON: case SBMP_OLD_RESTOREBUTTON: return FrameButton(TitleButton::Restore, false);
+    case SBMP_SYSMENU:
+    case SBMP_OLD_SYSMENU:
+    case SBMP_CHILDSYSMENU:
+    case SBMP_OLD_CHILDSYSMENU: return FrameButton(TitleButton::SysMenu, false);
+    case SBMP_SYSMENUDEP:
+    case SBMP_CHILDSYSMENUDEP: return FrameButton(TitleButton::SysMenu, true);
+    case SBMP_MINBUTTON:
+    case SBMP_OLD_MINBUTTON: return FrameButton(TitleButton::Minimize, false);
+    case SBMP_MAXBUTTON:
+    case SBMP_OLD_MAXBUTTON: return FrameButton(TitleButton::Maximize, false);
+    case SBMP_RESTOREBUTTON:
+    case SBMP_OLD_RESTOREBUTTON: return FrameButton(TitleButton::Restore, false);
     case SBMP_MINBUTTONDEP: return FrameButton(TitleButton::Minimize, true);
     case SBMP_MAXBUTTONDEP: return FrameButton(TitleButton::Maximize, true);
     case SBMP_RESTOREBUTTONDEP: return FrameButton(TitleButton::Restore, true);
-    case SBMP_SBUPARROW: case SBMP_OLD_SBUPARROW: return ScrollArrow(Direction::Up, false, false);
-    case SBMP_SBDNARROW: case SBMP_OLD_SBDNARROW: return ScrollArrow(Direction::Down, false, false);
-    case SBMP_SBLFARROW: case SBMP_OLD_SBLFARROW: return ScrollArrow(Direction::Left, false, false);
-    case SBMP_SBRGARROW: case SBMP_OLD_SBRGARROW: return ScrollArrow(Direction::Right, false, false);
+    case SBMP_SBUPARROW:
+    case SBMP_OLD_SBUPARROW: return ScrollArrow(Direction::Up, false, false);
+    case SBMP_SBDNARROW:
+    case SBMP_OLD_SBDNARROW: return ScrollArrow(Direction::Down, false, false);
+    case SBMP_SBLFARROW:
+    case SBMP_OLD_SBLFARROW: return ScrollArrow(Direction::Left, false, false);
+    case SBMP_SBRGARROW:
+    case SBMP_OLD_SBRGARROW: return ScrollArrow(Direction::Right, false, false);
     case SBMP_SBUPARROWDEP: return ScrollArrow(Direction::Up, true, false);
     case SBMP_SBDNARROWDEP: return ScrollArrow(Direction::Down, true, false);
     case SBMP_SBLFARROWDEP: return ScrollArrow(Direction::Left, true, false);
@@ -171,7 +181,8 @@ ArtCanvas ArtOf(ULONG id, bool& monochrome) {
     case SBMP_SBDNARROWDIS: return ScrollArrow(Direction::Down, false, true);
     case SBMP_SBLFARROWDIS: return ScrollArrow(Direction::Left, false, true);
     case SBMP_SBRGARROWDIS: return ScrollArrow(Direction::Right, false, true);
-    case SBMP_CHECKBOXES: case SBMP_OLD_CHECKBOXES: return CheckBoxes();
+    case SBMP_CHECKBOXES:
+    case SBMP_OLD_CHECKBOXES: return CheckBoxes();
     case SBMP_COMBODOWN: return ComboDown();
     case SBMP_SIZEBOX: return SizeBox();
     case SBMP_TREEPLUS: return TreeBox(true);

@@ -23,7 +23,8 @@ uint32_t ColourOfLetter(char c) {
 // A new bitmap whose pel (x, y), y from the bottom, is pel(x, y).
 template <typename PelOf>
 HBITMAP MakeBitmap(LONG width, LONG height, USHORT bitCount, PelOf&& pel) {
-  const HBITMAP handle = NewBitmap(width, height, bitCount, bitCount == 1 ? StandardPalette(1) : std::vector<uint32_t>{});
+  const HBITMAP handle =
+      NewBitmap(width, height, bitCount, bitCount == 1 ? StandardPalette(1) : std::vector<uint32_t>{});
   if (Bitmap* bitmap = FindBitmap(handle))
     for (LONG y = 0; y < height; ++y)
       for (LONG x = 0; x < width; ++x) bitmap->pixels.SetPixel(x, y, pel(x, y));

@@ -44,7 +44,9 @@ class ArtCanvas {
   HBITMAP MonoBitmap() const;
 
  private:
-  size_t Index(LONG x, LONG y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+  size_t Index(LONG x, LONG y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+  }
   LONG width_, height_;
   std::vector<Pel> pels_;
   std::vector<uint32_t> colours_;

@@ -45,7 +45,7 @@ void Wait(ArtCanvas& canvas) {  // a clock at ten past twelve
   canvas.Disc(15.5, 15.5, 12, kBlack);
   canvas.Disc(15.5, 15.5, 10.5, kWhite);
   for (LONG i : {0, 1}) {
-    canvas.Fill(15 + i, 6, 15 + i, 16, kBlack);  // minute hand
+    canvas.Fill(15 + i, 6, 15 + i, 16, kBlack);   // minute hand
     canvas.Fill(15, 15 + i, 22, 15 + i, kBlack);  // hour hand
   }
   canvas.Fill(15, 4, 16, 5, kDarkGrey);
@@ -69,21 +69,24 @@ void Information(ArtCanvas& canvas) {
 
 void Question(ArtCanvas& canvas) {
   Round(canvas, kWhite, kGreen);
-  canvas.Grid(10, 6, {"...DDDDDD...", "..DDDDDDDD..", ".DDD....DDD.", ".DDD....DDD.", "........DDD.",
-                      ".......DDD..", "......DDD...", ".....DDD....", ".....DDD....", ".....DDD....",
-                      "............", ".....DDD....", ".....DDD....", ".....DDD...."});
+  canvas.Grid(
+      10, 6,
+      {"...DDDDDD...", "..DDDDDDDD..", ".DDD....DDD.", ".DDD....DDD.", "........DDD.", ".......DDD..", "......DDD...",
+       ".....DDD....", ".....DDD....", ".....DDD....", "............", ".....DDD....", ".....DDD....", ".....DDD...."});
 }
 
 void Error(ArtCanvas& canvas) {
   Round(canvas, kRed, kDarkRed);
-  canvas.Shape([](double x, double y) {
-    return std::fabs(x) <= 7 && std::fabs(y) <= 7 && (std::fabs(x - y) <= 1.6 || std::fabs(x + y) <= 1.6);
-  }, kWhite, kRed);
+  canvas.Shape(
+      [](double x, double y) {
+        return std::fabs(x) <= 7 && std::fabs(y) <= 7 && (std::fabs(x - y) <= 1.6 || std::fabs(x + y) <= 1.6);
+      },
+      kWhite, kRed);
 }
 
 void Warning(ArtCanvas& canvas) {
-  canvas.Shape([](double x, double y) { return y >= -13 && y <= 13 && std::fabs(x) <= (y + 13) * 14.5 / 26; },
-               kYellow, kBlack);
+  canvas.Shape([](double x, double y) { return y >= -13 && y <= 13 && std::fabs(x) <= (y + 13) * 14.5 / 26; }, kYellow,
+               kBlack);
   canvas.Fill(14, 10, 17, 21, kBlack);
   canvas.Fill(14, 24, 17, 26, kBlack);
 }
@@ -100,10 +103,12 @@ void Program(ArtCanvas& canvas) {
 }
 
 void Illegal(ArtCanvas& canvas) {
-  canvas.Shape([](double x, double y) {
-    const double d = std::sqrt(x * x + y * y);
-    return (d >= 10 && d <= 13.5) || (d <= 10 && std::fabs(x - y) <= 2.2);
-  }, kRed, kBlack);
+  canvas.Shape(
+      [](double x, double y) {
+        const double d = std::sqrt(x * x + y * y);
+        return (d >= 10 && d <= 13.5) || (d <= 10 && std::fabs(x - y) <= 2.2);
+      },
+      kRed, kBlack);
 }
 
 // A page with a folded top-right corner, `w` by `h` pels with its top-left corner at (left, top).
@@ -120,8 +125,11 @@ void Page(ArtCanvas& canvas, LONG left, LONG top, LONG w, LONG h) {
 }
 
 void Folder(ArtCanvas& canvas) {
-  canvas.Shape([](double x, double y) { return (std::fabs(x) <= 13 && y >= -8 && y <= 10) || (x >= -13 && x <= -4 && y >= -11 && y <= -8); },
-               kYellow, kBlack);
+  canvas.Shape(
+      [](double x, double y) {
+        return (std::fabs(x) <= 13 && y >= -8 && y <= 10) || (x >= -13 && x <= -4 && y >= -11 && y <= -8);
+      },
+      kYellow, kBlack);
 }
 
 }  // namespace
@@ -131,7 +139,10 @@ bool MakeSystemPointerArt(LONG id, POINTERINFO& info) {
   POINTL hotSpot = kCentre;
   bool pointer = true;
   switch (id) {
-    case SPTR_ARROW: Arrow(canvas); hotSpot = {0, kSide - 1}; break;
+    case SPTR_ARROW:
+      Arrow(canvas);
+      hotSpot = {0, kSide - 1};
+      break;
     case SPTR_TEXT: Text(canvas); break;
     case SPTR_WAIT: Wait(canvas); break;
     case SPTR_MOVE:
@@ -147,20 +158,44 @@ bool MakeSystemPointerArt(LONG id, POINTERINFO& info) {
     case SPTR_SIZEWE: canvas.Shape(ArrowAt(0), kWhite, kBlack); break;
     case SPTR_SIZENS: canvas.Shape(ArrowAt(90), kWhite, kBlack); break;
     case SPTR_ILLEGAL: Illegal(canvas); break;
-    case SPTR_APPICON: Window(canvas, kWhite); pointer = false; break;
-    case SPTR_ICONINFORMATION: Information(canvas); pointer = false; break;
-    case SPTR_ICONQUESTION: Question(canvas); pointer = false; break;
-    case SPTR_ICONERROR: Error(canvas); pointer = false; break;
-    case SPTR_ICONWARNING: Warning(canvas); pointer = false; break;
-    case SPTR_FILE: Page(canvas, 6, 2, 20, 28); pointer = false; break;
-    case SPTR_FOLDER: Folder(canvas); pointer = false; break;
+    case SPTR_APPICON:
+      Window(canvas, kWhite);
+      pointer = false;
+      break;
+    case SPTR_ICONINFORMATION:
+      Information(canvas);
+      pointer = false;
+      break;
+    case SPTR_ICONQUESTION:
+      Question(canvas);
+      pointer = false;
+      break;
+    case SPTR_ICONERROR:
+      Error(canvas);
+      pointer = false;
+      break;
+    case SPTR_ICONWARNING:
+      Warning(canvas);
+      pointer = false;
+      break;
+    case SPTR_FILE:
+      Page(canvas, 6, 2, 20, 28);
+      pointer = false;
+      break;
+    case SPTR_FOLDER:
+      Folder(canvas);
+      pointer = false;
+      break;
     case SPTR_MULTFILE:
       Page(canvas, 2, 1, 16, 22);
       Page(canvas, 8, 5, 16, 22);
       Page(canvas, 14, 9, 16, 22);
       pointer = false;
       break;
-    case SPTR_PROGRAM: Program(canvas); pointer = false; break;
+    case SPTR_PROGRAM:
+      Program(canvas);
+      pointer = false;
+      break;
     default: return false;
   }
   info = POINTERINFO{};

@@ -15,7 +15,8 @@ namespace {
 // The surface area text at `start` of `width` may ink: its box, widened by an em for overhangs.
 RECTL InkArea(const PresentationSpace& ps, const FontMeasures& m, POINTL start, LONG width) {
   const POINTL at = ToSurface(ps, start);
-  return {at.x - m.emHeight, at.y - m.descender - m.emHeight, at.x + width + m.emHeight, at.y + m.ascender + m.emHeight};
+  return {at.x - m.emHeight, at.y - m.descender - m.emHeight, at.x + width + m.emHeight,
+          at.y + m.ascender + m.emHeight};
 }
 
 LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCCH chars) {
@@ -31,7 +32,8 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCCH chars) {
     const TextTarget target{*ps.surface, clip};
     const POINTL at = ToSurface(ps, start);
     if (ps.attrs.backMix == BM_OVERPAINT)
-      FillInk(target, {at.x, at.y - m.descender, at.x + width, at.y + m.ascender}, TextInk{RgbOfColor(ps, ps.attrs.backColor), false, {}});
+      FillInk(target, {at.x, at.y - m.descender, at.x + width, at.y + m.ascender},
+              TextInk{RgbOfColor(ps, ps.attrs.backColor), false, {}});
     if (auto ink = TextInkOf(ps, ps.attrs.color, ps.attrs.mix, false)) {
       DrawGlyphRun(target, font, at, text, *ink);
       if (current.selection & FATTR_SEL_UNDERSCORE) FillInk(target, UnderscoreBar(m, at.x, at.x + width, at.y), *ink);
@@ -68,7 +70,8 @@ BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCCH pchString, LONG lCount2, PPOINT
     return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
   const gpi::PsFont current = gpi::CurrentFont(*ps);
   if (!current.font) return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
-  const LONG width = current.font->TextWidth(std::string_view(pchString ? pchString : "", static_cast<size_t>(lCount1)));
+  const LONG width =
+      current.font->TextWidth(std::string_view(pchString ? pchString : "", static_cast<size_t>(lCount1)));
   const gpi::FontMeasures& m = current.font->measures();
   POINTL box[TXTBOX_COUNT];
   box[TXTBOX_TOPLEFT] = {0, m.ascender};

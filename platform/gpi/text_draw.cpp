@@ -11,8 +11,8 @@ namespace {
 std::vector<RECTL> ClipWithin(std::span<const RECTL> clip, const RECTL& rect) {
   std::vector<RECTL> result;
   for (const RECTL& c : clip) {
-    const RECTL part{std::max(c.xLeft, rect.xLeft), std::max(c.yBottom, rect.yBottom),
-                     std::min(c.xRight, rect.xRight), std::min(c.yTop, rect.yTop)};
+    const RECTL part{std::max(c.xLeft, rect.xLeft), std::max(c.yBottom, rect.yBottom), std::min(c.xRight, rect.xRight),
+                     std::min(c.yTop, rect.yTop)};
     if (part.xLeft < part.xRight && part.yBottom < part.yTop) result.push_back(part);
   }
   return result;
@@ -20,8 +20,8 @@ std::vector<RECTL> ClipWithin(std::span<const RECTL> clip, const RECTL& rect) {
 
 }  // namespace
 
-LONG DrawTextInRect(const TextTarget& target, Font& font, std::string_view text, const RECTL& rect,
-                    ULONG flags, const DrawTextColours& colours) {
+LONG DrawTextInRect(const TextTarget& target, Font& font, std::string_view text, const RECTL& rect, ULONG flags,
+                    const DrawTextColours& colours) {
   const TextLine line = LayOutLine(font, text, flags, rect.xRight - rect.xLeft);
   const LinePlacement place = PlaceLine(font.measures(), line.width, rect, flags);
   const std::vector<RECTL> clip = ClipWithin(target.clip, rect);

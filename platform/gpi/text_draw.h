@@ -17,7 +17,7 @@ struct DrawTextColours {
 // Lays out the first line of `text` in `rect` (surface coordinates) by `flags` (DT_*) and draws it.
 // DT_QUERYEXTENT is the caller's (it needs no surface). Returns the source characters used
 // (WinDrawText's result).
-LONG DrawTextInRect(const TextTarget& target, Font& font, std::string_view text, const RECTL& rect,
-                    ULONG flags, const DrawTextColours& colours);
+LONG DrawTextInRect(const TextTarget& target, Font& font, std::string_view text, const RECTL& rect, ULONG flags,
+                    const DrawTextColours& colours);
 
 }  // namespace pm::gpi

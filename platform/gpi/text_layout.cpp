@@ -20,7 +20,7 @@ Visible StripMnemonics(std::string_view line, bool mnemonics) {
   Visible visible;
   for (size_t i = 0; i < line.size(); ++i) {
     if (mnemonics && line[i] == '~') {
-      if (i + 1 == line.size()) break;         // a final marker marks nothing
+      if (i + 1 == line.size()) break;  // a final marker marks nothing
       if (line[i + 1] != '~') {
         if (visible.mnemonic < 0) visible.mnemonic = static_cast<LONG>(visible.glyphs.size());
         continue;
@@ -39,7 +39,8 @@ TextLine LayOutLine(Font& font, std::string_view text, ULONG flags, LONG maxWidt
   size_t lineLength = 0;
   while (lineLength < text.size() && !IsLineEnd(text[lineLength])) ++lineLength;
   size_t lineEnd = lineLength;
-  if (lineEnd < text.size()) lineEnd += (text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n') ? 2 : 1;
+  if (lineEnd < text.size())
+    lineEnd += (text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n') ? 2 : 1;
 
   Visible visible = StripMnemonics(text.substr(0, lineLength), (flags & DT_MNEMONIC) != 0);
   TextLine line;
@@ -47,8 +48,8 @@ TextLine LayOutLine(Font& font, std::string_view text, ULONG flags, LONG maxWidt
   line.consumed = static_cast<LONG>(lineEnd);
   if ((flags & DT_WORDBREAK) && line.width > maxWidth && !visible.glyphs.empty()) {
     // Find the last blank before which the words fit, else the most characters that fit (at least one).
-    size_t keep = 0;        // characters drawn
-    size_t resume = 0;      // visible index of the next line's first character
+    size_t keep = 0;    // characters drawn
+    size_t resume = 0;  // visible index of the next line's first character
     LONG width = 0;
     size_t fitting = 0;
     for (size_t i = 0; i < visible.glyphs.size(); ++i) {
@@ -81,12 +82,16 @@ LinePlacement PlaceLine(const FontMeasures& measures, LONG width, const RECTL& r
   const LONG height = measures.maxBaselineExtent() + leading;
 
   LONG x = rect.xLeft;
-  if (flags & DT_CENTER) x = rect.xLeft + (rect.xRight - rect.xLeft - width) / 2;
-  else if (flags & DT_RIGHT) x = rect.xRight - width;
+  if (flags & DT_CENTER)
+    x = rect.xLeft + (rect.xRight - rect.xLeft - width) / 2;
+  else if (flags & DT_RIGHT)
+    x = rect.xRight - width;
 
   LONG bottom = rect.yTop - height;  // DT_TOP
-  if (flags & DT_VCENTER) bottom = rect.yBottom + (rect.yTop - rect.yBottom - height) / 2;
-  else if (flags & DT_BOTTOM) bottom = rect.yBottom;
+  if (flags & DT_VCENTER)
+    bottom = rect.yBottom + (rect.yTop - rect.yBottom - height) / 2;
+  else if (flags & DT_BOTTOM)
+    bottom = rect.yBottom;
 
   LinePlacement placement;
   placement.baseline = {x, bottom + measures.descender};

@@ -9,10 +9,10 @@
 namespace pm::gpi {
 
 struct TextLine {
-  std::string glyphs;      // the characters to draw: "~" markers gone with DT_MNEMONIC
-  LONG mnemonic = -1;      // index in `glyphs` of the underlined character, -1 for none
-  LONG consumed = 0;       // source characters this line uses up, with the blanks or line end after it
-  LONG width = 0;          // advance width of `glyphs` in pixels
+  std::string glyphs;  // the characters to draw: "~" markers gone with DT_MNEMONIC
+  LONG mnemonic = -1;  // index in `glyphs` of the underlined character, -1 for none
+  LONG consumed = 0;   // source characters this line uses up, with the blanks or line end after it
+  LONG width = 0;      // advance width of `glyphs` in pixels
 };
 
 // The first line of `text`. With DT_WORDBREAK it holds the words that fit `maxWidth` (at least one

@@ -17,9 +17,7 @@ RECTL ToSurface(const PresentationSpace& ps, const RECTL& rect) {
   return {rect.xLeft + ps.origin.x, rect.yBottom + ps.origin.y, rect.xRight + ps.origin.x, rect.yTop + ps.origin.y};
 }
 
-POINTL ToSurface(const PresentationSpace& ps, POINTL point) {
-  return {point.x + ps.origin.x, point.y + ps.origin.y};
-}
+POINTL ToSurface(const PresentationSpace& ps, POINTL point) { return {point.x + ps.origin.x, point.y + ps.origin.y}; }
 
 std::vector<RECTL> TextClip(const PresentationSpace& ps, const RECTL& area) {
   std::vector<RECTL> result;

@@ -56,8 +56,7 @@ void DrawGlyph(const TextTarget& target, const Glyph& glyph, LONG penX, LONG bas
 
 }  // namespace
 
-LONG DrawGlyphRun(const TextTarget& target, Font& font, POINTL origin, std::string_view text,
-                  const TextInk& ink) {
+LONG DrawGlyphRun(const TextTarget& target, Font& font, POINTL origin, std::string_view text, const TextInk& ink) {
   LONG penX = origin.x;
   for (char c : text) {
     const Glyph& glyph = font.GlyphOf(static_cast<unsigned char>(c));

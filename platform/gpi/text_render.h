@@ -28,8 +28,7 @@ struct TextInk {
 
 // Draws `text` (code page 437) with the start of its baseline at `origin`: ink of the row origin.y and
 // above stands on the baseline, descenders go below. Returns the x where the next character would go.
-LONG DrawGlyphRun(const TextTarget& target, Font& font, POINTL origin, std::string_view text,
-                  const TextInk& ink);
+LONG DrawGlyphRun(const TextTarget& target, Font& font, POINTL origin, std::string_view text, const TextInk& ink);
 
 // Fills `rect` (surface coordinates) with the ink, clipped: underlines, strike-outs, backgrounds.
 void FillInk(const TextTarget& target, const RECTL& rect, const TextInk& ink);

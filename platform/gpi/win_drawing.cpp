@@ -18,10 +18,10 @@ std::vector<RECTL> FrameSides(const RECTL& r, LONG cx, LONG cy) {
   cx = std::min(cx, (r.xRight - r.xLeft + 1) / 2);
   cy = std::min(cy, (r.yTop - r.yBottom + 1) / 2);
   return {
-      {r.xLeft, r.yTop - cy, r.xRight, r.yTop},                  // top
-      {r.xLeft, r.yBottom, r.xRight, r.yBottom + cy},            // bottom
-      {r.xLeft, r.yBottom + cy, r.xLeft + cx, r.yTop - cy},      // left
-      {r.xRight - cx, r.yBottom + cy, r.xRight, r.yTop - cy},    // right
+      {r.xLeft, r.yTop - cy, r.xRight, r.yTop},                // top
+      {r.xLeft, r.yBottom, r.xRight, r.yBottom + cy},          // bottom
+      {r.xLeft, r.yBottom + cy, r.xLeft + cx, r.yTop - cy},    // left
+      {r.xRight - cx, r.yBottom + cy, r.xRight, r.yTop - cy},  // right
   };
 }
 

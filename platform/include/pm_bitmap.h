@@ -155,18 +155,18 @@ inline constexpr ULONG BCA_RLE24 = 4;
 
 // Errors of the bitmap calls (WinGetLastError). Our own block of numbers.
 inline constexpr ERRORID PMERR_INVALID_HBITMAP = 0x2101;
-inline constexpr ERRORID PMERR_INVALID_INFO_TABLE = 0x2102;     // a header or format we cannot use
-inline constexpr ERRORID PMERR_BITMAP_IS_SELECTED = 0x2103;     // deleting or selecting it twice
-inline constexpr ERRORID PMERR_NOT_MEMORY_PS = 0x2104;          // GpiSetBitmap on a PS without memory DC
-inline constexpr ERRORID PMERR_NO_BITMAP_SELECTED = 0x2105;     // GpiQuery/SetBitmapBits
+inline constexpr ERRORID PMERR_INVALID_INFO_TABLE = 0x2102;  // a header or format we cannot use
+inline constexpr ERRORID PMERR_BITMAP_IS_SELECTED = 0x2103;  // deleting or selecting it twice
+inline constexpr ERRORID PMERR_NOT_MEMORY_PS = 0x2104;       // GpiSetBitmap on a PS without memory DC
+inline constexpr ERRORID PMERR_NO_BITMAP_SELECTED = 0x2105;  // GpiQuery/SetBitmapBits
 
 // GpiCreateBitmap options.
 inline constexpr ULONG CBM_INIT = 0x0004;  // initialise from pbInitData (not a combo box message)
 
 inline constexpr HBITMAP HBM_ERROR = 0xFFFFFFFF;  // GpiSetBitmap failure
 
-HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER2* pbmpNew, ULONG flOptions,
-                        const BYTE* pbInitData, const BITMAPINFO2* pbmiInfoTable);
+HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER2* pbmpNew, ULONG flOptions, const BYTE* pbInitData,
+                        const BITMAPINFO2* pbmiInfoTable);
 BOOL GpiDeleteBitmap(HBITMAP hbm);
 HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm);  // selects hbm (0: none) into a memory PS; the previous one
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE hmod, ULONG idBitmap, LONG lWidth, LONG lHeight);  // 0,0: own size
@@ -174,13 +174,11 @@ BOOL GpiQueryBitmapParameters(HBITMAP hbm, PBITMAPINFOHEADER pbmpData);
 BOOL GpiQueryBitmapInfoHeader(HBITMAP hbm, PBITMAPINFOHEADER2 pbmpData);
 // Scan lines of the bitmap selected into hps; rows padded to 32 bits; returns the lines copied.
 LONG GpiQueryBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBuffer, PBITMAPINFO2 pbmiInfoTable);
-LONG GpiSetBitmapBits(HPS hps, LONG lScanStart, LONG lScans, const BYTE* pbBuffer,
-                      const BITMAPINFO2* pbmiInfoTable);
+LONG GpiSetBitmapBits(HPS hps, LONG lScanStart, LONG lScans, const BYTE* pbBuffer, const BITMAPINFO2* pbmiInfoTable);
 // Pairs of (planes, bits per pel) the device supports, its preferred format first.
 BOOL GpiQueryDeviceBitmapFormats(HPS hps, LONG lCount, PLONG alArray);
 // Block transfer from a bitmap that need not be selected anywhere; points as for GpiBitBlt.
-LONG GpiWCBitBlt(HPS hpsTarget, HBITMAP hbmSource, LONG lCount, const POINTL* aptlPoints, LONG lRop,
-                 ULONG flOptions);
+LONG GpiWCBitBlt(HPS hpsTarget, HBITMAP hbmSource, LONG lCount, const POINTL* aptlPoints, LONG lRop, ULONG flOptions);
 
 // WinDrawBitmap flags.
 inline constexpr ULONG DBM_NORMAL = 0x0000;
@@ -191,8 +189,8 @@ inline constexpr ULONG DBM_IMAGEATTRS = 0x0008;  // take the PS's image colours 
 inline constexpr ULONG DBM_XOR = 0x0010;
 
 // pwrcSrc: the part of the bitmap (null: all); pptlDst: the lower-left target point.
-BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, const RECTL* pwrcSrc, const POINTL* pptlDst, LONG clrFore,
-                   LONG clrBack, ULONG fl);
+BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, const RECTL* pwrcSrc, const POINTL* pptlDst, LONG clrFore, LONG clrBack,
+                   ULONG fl);
 
 // System bitmaps (WinGetSysBitmap returns a copy the caller deletes).
 inline constexpr ULONG SBMP_OLD_SYSMENU = 1;

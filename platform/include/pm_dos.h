@@ -105,8 +105,7 @@ inline constexpr ULONG DCWW_NOWAIT = 1;
 
 // pArg: program name, zero, argument text, zero, zero. pEnv null: inherit the environment.
 // pObjname receives the name of a module that failed to load (cbObjname bytes).
-APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv,
-                  PRESULTCODES pRes, PCSZ pName);
+APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv, PRESULTCODES pRes, PCSZ pName);
 // pid 0: any child. *ppid receives the process that ended.
 APIRET DosWaitChild(ULONG action, ULONG option, PRESULTCODES pres, PPID ppid, PID pid);
 
@@ -180,8 +179,8 @@ typedef FILESTATUS3* PFILESTATUS3;
 struct EAOP2;  // extended attributes: not supported, always passed as null
 typedef EAOP2* PEAOP2;
 
-APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
-               ULONG fsOpenFlags, ULONG fsOpenMode, PEAOP2 peaop2);
+APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute, ULONG fsOpenFlags,
+               ULONG fsOpenMode, PEAOP2 peaop2);
 APIRET DosRead(HFILE hFile, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
 APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, PULONG pcbActual);
 APIRET DosQueryFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID pInfo, ULONG cbInfoBuf);

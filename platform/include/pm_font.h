@@ -16,11 +16,11 @@ struct FATTRS {
   LONG lMatch;            // 0, or the lMatch of a FONTMETRICS for that exact font
   CHAR szFacename[FACESIZE];
   USHORT idRegistry;
-  USHORT usCodePage;       // 0: the process code page (437)
-  LONG lMaxBaselineExt;    // height in pels; 0 with an outline font
+  USHORT usCodePage;     // 0: the process code page (437)
+  LONG lMaxBaselineExt;  // height in pels; 0 with an outline font
   LONG lAveCharWidth;
-  USHORT fsType;           // FATTR_TYPE_*
-  USHORT fsFontUse;        // FATTR_FONTUSE_*
+  USHORT fsType;     // FATTR_TYPE_*
+  USHORT fsFontUse;  // FATTR_FONTUSE_*
 };
 typedef FATTRS* PFATTRS;
 
@@ -86,9 +86,9 @@ struct FONTMETRICS {
   SHORT sNominalPointSize;  // tenths of a point
   SHORT sMinimumPointSize;
   SHORT sMaximumPointSize;
-  USHORT fsType;        // FM_TYPE_*
-  USHORT fsDefn;        // FM_DEFN_*
-  USHORT fsSelection;   // FM_SEL_*
+  USHORT fsType;       // FM_TYPE_*
+  USHORT fsDefn;       // FM_DEFN_*
+  USHORT fsSelection;  // FM_SEL_*
   USHORT fsCapabilities;
   LONG lSubscriptXSize;
   LONG lSubscriptYSize;
@@ -190,5 +190,4 @@ inline constexpr ULONG DT_WORDBREAK = 0x4000;
 inline constexpr ULONG DT_ERASERECT = 0x8000;
 
 // cchText -1: up to the terminating zero. Returns the characters drawn (with DT_WORDBREAK: that fit).
-LONG WinDrawText(HPS hps, LONG cchText, PCCH lpchText, PRECTL prcl, LONG clrFore, LONG clrBack,
-                 ULONG flCmd);
+LONG WinDrawText(HPS hps, LONG cchText, PCCH lpchText, PRECTL prcl, LONG clrFore, LONG clrBack, ULONG flCmd);

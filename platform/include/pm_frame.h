@@ -84,9 +84,8 @@ typedef FRAMECDATA* PFRAMECDATA;
 // Returns FALSE when the resulting rectangle is empty.
 BOOL WinCalcFrameRect(HWND hwndFrame, PRECTL prcl, BOOL fClient);
 // A frame with the controls *pflCreateFlags asks for and, when pszClientClass is given, a client.
-HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
-                        PCSZ pszTitle, ULONG styleClient, HMODULE hmod, ULONG idResources,
-                        PHWND phwndClient);
+HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass, PCSZ pszTitle,
+                        ULONG styleClient, HMODULE hmod, ULONG idResources, PHWND phwndClient);
 BOOL WinFlashWindow(HWND hwndFrame, BOOL fFlash);
 
 // Tracking a rectangle (WinTrackRect, WM_TRACKFRAME, WM_QUERYTRACKINFO). The edge flags say which
@@ -112,7 +111,7 @@ struct TRACKINFO {
   RECTL rclBoundary;            // TF_ALLINBOUNDARY
   POINTL ptlMinTrackSize;       // the smallest and largest size the rectangle may take
   POINTL ptlMaxTrackSize;
-  ULONG fs;                     // TF_*
+  ULONG fs;  // TF_*
 };
 typedef TRACKINFO* PTRACKINFO;
 

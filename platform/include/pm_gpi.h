@@ -41,9 +41,9 @@ inline constexpr ERRORID PMERR_INVALID_ROP = 0x200C;
 inline constexpr ERRORID PMERR_INVALID_BITBLT_POINTS = 0x200D;
 inline constexpr ERRORID PMERR_INVALID_COLOR_FORMAT = 0x200E;
 inline constexpr ERRORID PMERR_INVALID_COLOR_INDEX = 0x200F;
-inline constexpr ERRORID PMERR_INVALID_ID = 0x2010;          // GpiRestorePS: no such saved state
-inline constexpr ERRORID PMERR_PS_BUSY = 0x2011;             // GpiDestroyPS of a paint or cached PS
-inline constexpr ERRORID PMERR_HDC_BUSY = 0x2012;            // the device context has a PS already
+inline constexpr ERRORID PMERR_INVALID_ID = 0x2010;  // GpiRestorePS: no such saved state
+inline constexpr ERRORID PMERR_PS_BUSY = 0x2011;     // GpiDestroyPS of a paint or cached PS
+inline constexpr ERRORID PMERR_HDC_BUSY = 0x2012;    // the device context has a PS already
 inline constexpr ERRORID PMERR_INVALID_DEVICE_TYPE = 0x2013;
 inline constexpr ERRORID PMERR_INVALID_CAPS_RANGE = 0x2014;
 inline constexpr ERRORID PMERR_INVALID_SYSCOLOR = 0x2015;
@@ -57,8 +57,8 @@ HPS GpiCreatePS(HAB hab, HDC hdc, PSIZEL psizlSize, ULONG flOptions);
 BOOL GpiDestroyPS(HPS hps);
 BOOL GpiAssociate(HPS hps, HDC hdc);  // hdc NULLHANDLE dissociates
 HDC GpiQueryDevice(HPS hps);
-LONG GpiSavePS(HPS hps);                  // returns the saved state's id, GPI_ERROR on failure
-BOOL GpiRestorePS(HPS hps, LONG lPSid);   // -1 restores the most recently saved state
+LONG GpiSavePS(HPS hps);                 // returns the saved state's id, GPI_ERROR on failure
+BOOL GpiRestorePS(HPS hps, LONG lPSid);  // -1 restores the most recently saved state
 BOOL GpiErase(HPS hps);
 
 // Presentation spaces of windows and of the screen.
@@ -116,8 +116,7 @@ inline constexpr LONG LCOLF_PALETTE = 4;
 inline constexpr ULONG LCOLOPT_REALIZED = 0x0001;
 inline constexpr ULONG LCOLOPT_INDEX = 0x0002;
 
-BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart, LONG lCount,
-                            const LONG* alTable);
+BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart, LONG lCount, const LONG* alTable);
 LONG GpiQueryRGBColor(HPS hps, ULONG flOptions, LONG lColorIndex);  // GPI_ALTERROR on failure
 LONG GpiQueryNearestColor(HPS hps, ULONG flOptions, LONG lRgbIn);
 BOOL GpiSetColor(HPS hps, LONG lColor);
@@ -316,8 +315,7 @@ inline constexpr ULONG BBO_NO_COLOR_INFO = 8;
 
 // aptlPoints in device pels: target lower-left (inclusive), target upper-right (exclusive), source
 // lower-left [, source upper-right (exclusive) when stretching]: lCount 3 or 4.
-LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoints, LONG lRop,
-               ULONG flOptions);
+LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoints, LONG lRop, ULONG flOptions);
 
 // ---- Window drawing helpers ------------------------------------------------------------------------
 // WinDrawBorder commands.
@@ -332,6 +330,5 @@ inline constexpr ULONG DB_STANDARD = 0x0100;
 inline constexpr ULONG DB_DLGBORDER = 0x0200;
 
 BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor);
-BOOL WinDrawBorder(HPS hps, const RECTL* prcl, LONG cx, LONG cy, LONG clrFore, LONG clrBack,
-                   ULONG flCmd);
+BOOL WinDrawBorder(HPS hps, const RECTL* prcl, LONG cx, LONG cy, LONG clrFore, LONG clrBack, ULONG flCmd);
 BOOL WinInvertRect(HPS hps, const RECTL* prcl);

@@ -52,8 +52,7 @@ inline constexpr ULONG MBID_ENTER = 9;
 inline constexpr ULONG MBID_ERROR = 0xFFFF;  // the box could not be shown
 
 // Modal: runs its own loop until a button is pressed. idWindow is the box's window id (its help id).
-ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow,
-                    ULONG flStyle);
+ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow, ULONG flStyle);
 
 inline constexpr ULONG WA_WARNING = 0;
 inline constexpr ULONG WA_NOTE = 1;

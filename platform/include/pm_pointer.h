@@ -51,7 +51,7 @@ inline constexpr LONG SPTR_QUESICON = SPTR_ICONQUESTION;
 inline constexpr LONG SPTR_BANGICON = SPTR_ICONWARNING;
 inline constexpr LONG SPTR_NOTEICON = SPTR_ICONINFORMATION;
 
-HPOINTER WinLoadPointer(HWND hwndDesktop, HMODULE hmod, ULONG idres);  // 0 when there is no such resource
+HPOINTER WinLoadPointer(HWND hwndDesktop, HMODULE hmod, ULONG idres);           // 0 when there is no such resource
 HPOINTER WinCreatePointerIndirect(HWND hwndDesktop, const POINTERINFO* pptri);  // copies the bitmaps
 BOOL WinQueryPointerInfo(HPOINTER hptr, PPOINTERINFO pptri);
 BOOL WinDestroyPointer(HPOINTER hptr);

@@ -60,13 +60,13 @@ inline constexpr ULONG QPF_VALIDFLAGS = 0x000F;
 #pragma pack(push, 1)
 struct PARAM {
   ULONG id;
-  ULONG cb;     // bytes of ab
+  ULONG cb;  // bytes of ab
   BYTE ab[1];
 };
 typedef PARAM* PPARAM;
 
 struct PRESPARAMS {
-  ULONG cb;     // bytes of aparam
+  ULONG cb;  // bytes of aparam
   PARAM aparam[1];
 };
 typedef PRESPARAMS* PPRESPARAMS;
@@ -75,6 +75,5 @@ typedef PRESPARAMS* PPRESPARAMS;
 BOOL WinSetPresParam(HWND hwnd, ULONG id, ULONG cbParam, const void* pbParam);
 // Looks for id1, then id2 (either may be 0), on the window and, unless QPF_NOINHERIT, its owners.
 // Returns the bytes copied to pbBuf (0: not found) and the id found in *pulId.
-ULONG WinQueryPresParam(HWND hwnd, ULONG id1, ULONG id2, PULONG pulId, ULONG cbBuf, PVOID pbBuf,
-                        ULONG fs);
+ULONG WinQueryPresParam(HWND hwnd, ULONG id1, ULONG id2, PULONG pulId, ULONG cbBuf, PVOID pbBuf, ULONG fs);
 BOOL WinRemovePresParam(HWND hwnd, ULONG id);

@@ -27,7 +27,7 @@ struct SWCNTRL {
 typedef SWCNTRL* PSWCNTRL;
 
 HSWITCH WinAddSwitchEntry(const SWCNTRL* pswctl);  // 0 on failure
-ULONG WinRemoveSwitchEntry(HSWITCH hsw);     // 0 on success
+ULONG WinRemoveSwitchEntry(HSWITCH hsw);           // 0 on success
 ULONG WinChangeSwitchEntry(HSWITCH hsw, const SWCNTRL* pswctl);
 ULONG WinQuerySwitchEntry(HSWITCH hsw, PSWCNTRL pswctl);
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid);

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-
 typedef int32_t BOOL;
 typedef int32_t LONG;
 typedef uint32_t ULONG;
@@ -33,8 +32,8 @@ typedef BOOL* PBOOL;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
-typedef ULONG APIRET;  // base-service return code: 0 (NO_ERROR) or an error number
-typedef ULONG ERRORID; // window-system error: severity in the high 16 bits, error number in the low
+typedef ULONG APIRET;   // base-service return code: 0 (NO_ERROR) or an error number
+typedef ULONG ERRORID;  // window-system error: severity in the high 16 bits, error number in the low
 
 // Handles: 32-bit, validated on every call; 0 is never a valid handle.
 typedef ULONG LHANDLE;

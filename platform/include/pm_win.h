@@ -310,7 +310,7 @@ inline constexpr LONG HK_MSGFILTER = 2;
 inline constexpr ULONG MSGF_DIALOGBOX = 1;
 inline constexpr ULONG MSGF_MESSAGEBOX = 2;  // ours
 inline constexpr ULONG MSGF_TRACK = 8;
-inline constexpr ULONG MSGF_MENU = 9;        // ours
+inline constexpr ULONG MSGF_MENU = 9;  // ours
 // The message-filter hook: return TRUE when the message has been dealt with.
 typedef BOOL (*PFNMSGFILTERHOOK)(HAB hab, PQMSG pqmsg, ULONG msgf);
 
@@ -457,9 +457,8 @@ BOOL WinQueryClassInfo(HAB hab, PCSZ pszClassName, PCLASSINFO pClassInfo);
 LONG WinQueryClassName(HWND hwnd, LONG cchMax, PCHAR pch);
 
 // ---- Windows --------------------------------------------------------------------------------
-HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx,
-                     LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData,
-                     PVOID pPresParams);
+HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx, LONG cy,
+                     HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData, PVOID pPresParams);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp);
@@ -504,8 +503,7 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinPostQueueMsg(HMQ hmq, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast);
-BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast,
-                ULONG fl);
+BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast, ULONG fl);
 MRESULT WinDispatchMsg(HAB hab, PQMSG pqmsg);
 BOOL WinBroadcastMsg(HWND hwndParent, ULONG msg, MPARAM mp1, MPARAM mp2, ULONG rgf);
 

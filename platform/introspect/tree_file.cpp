@@ -68,7 +68,8 @@ bool IsListBox(HWND hwnd) {
 }
 
 std::string ItemText(HWND list, SHORT index) {
-  const auto length = static_cast<LONG>(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(index), MPVOID)));
+  const auto length =
+      static_cast<LONG>(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(index), MPVOID)));
   if (length <= 0) return {};
   std::string text(static_cast<size_t>(length) + 1, '\0');
   const auto copied = static_cast<LONG>(LONGFROMMR(
@@ -87,7 +88,8 @@ void AppendListItems(std::string& out, HWND list) {
   out += "],\"selected\":[";
   // Each query answers the next selected index after the one given, LIT_NONE after the last.
   for (SHORT previous = LIT_FIRST;;) {
-    const auto next = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(previous), MPVOID)));
+    const auto next =
+        static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(previous), MPVOID)));
     if (next <= previous) break;
     if (previous != LIT_FIRST) out += ',';
     out += std::to_string(next);

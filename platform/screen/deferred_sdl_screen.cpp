@@ -77,7 +77,8 @@ void DeferredSdlScreen::Beep(ULONG frequency, ULONG durationMilliseconds) {
 
 void DeferredSdlScreen::Sleep(ULONG durationMilliseconds) {
   if (WindowsToShow()) return Screen().Sleep(durationMilliseconds);
-  timespec left{static_cast<time_t>(durationMilliseconds / 1000), static_cast<long>(durationMilliseconds % 1000) * 1000000};
+  timespec left{static_cast<time_t>(durationMilliseconds / 1000),
+                static_cast<long>(durationMilliseconds % 1000) * 1000000};
   while (nanosleep(&left, &left) != 0 && errno == EINTR) {
   }
 }

@@ -27,8 +27,7 @@ bool MovesPointer(InputEvent::Kind kind) {
 void Blit(const Surface& source, const RECTL& from, Surface& target, POINTL to) {
   for (LONG y = from.yBottom; y < from.yTop; ++y) {
     const uint32_t* sourceRow = source.Row(y) + from.xLeft;
-    std::copy(sourceRow, sourceRow + (from.xRight - from.xLeft),
-              target.Row(to.y + (y - from.yBottom)) + to.x);
+    std::copy(sourceRow, sourceRow + (from.xRight - from.xLeft), target.Row(to.y + (y - from.yBottom)) + to.x);
   }
 }
 
@@ -108,8 +107,10 @@ void HeadlessBackend::InjectText(std::string_view utf8) {
 }
 
 void HeadlessBackend::SetPointer(const PointerImage* image) {
-  if (image) pointerImage_ = *image;
-  else pointerImage_.reset();
+  if (image)
+    pointerImage_ = *image;
+  else
+    pointerImage_.reset();
   ++pointerChanges_;
 }
 

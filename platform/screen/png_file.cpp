@@ -29,8 +29,7 @@ bool WritePng(const Surface& surface, const std::string& path, std::string* erro
   image.format = PNG_FORMAT_RGB;
 
   std::vector<png_byte> bytes;
-  bytes.reserve(static_cast<size_t>(surface.width()) * static_cast<size_t>(surface.height()) *
-                kBytesPerPixel);
+  bytes.reserve(static_cast<size_t>(surface.width()) * static_cast<size_t>(surface.height()) * kBytesPerPixel);
   for (LONG y = 0; y < surface.height(); ++y) {
     const uint32_t* row = surface.Row(y);
     for (LONG x = 0; x < surface.width(); ++x) {
@@ -39,8 +38,7 @@ bool WritePng(const Surface& surface, const std::string& path, std::string* erro
       bytes.push_back(static_cast<png_byte>(row[x]));
     }
   }
-  if (png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), BottomUpStride(surface.width()),
-                              nullptr) == 0) {
+  if (png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), BottomUpStride(surface.width()), nullptr) == 0) {
     SetError(error, "cannot write " + path, image);
     return false;
   }

@@ -30,28 +30,28 @@ enum KeyModifier : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
 
 struct InputEvent {
   enum class Kind : uint8_t {
-    MouseMove,     // position
-    ButtonDown,    // position, button
-    ButtonUp,      // position, button
-    Wheel,         // position, wheelSteps (positive: away from the user)
-    Key,           // scanCode, virtualKey, character, keyUp, repeat
-    CloseRequest,  // window: the desktop asks a top-level window to close
-    FocusChange,   // window: the desktop activated it (window 0: our windows lost the focus); a
-                   // window that cannot be active (a menu) changes nothing
+    MouseMove,        // position
+    ButtonDown,       // position, button
+    ButtonUp,         // position, button
+    Wheel,            // position, wheelSteps (positive: away from the user)
+    Key,              // scanCode, virtualKey, character, keyUp, repeat
+    CloseRequest,     // window: the desktop asks a top-level window to close
+    FocusChange,      // window: the desktop activated it (window 0: our windows lost the focus); a
+                      // window that cannot be active (a menu) changes nothing
     MinimizeRequest,  // window: the desktop iconified a top-level window (its task bar, a key)
     RestoreRequest,   // window: the desktop brought an iconified top-level window back
   };
   Kind kind = Kind::MouseMove;
-  POINTL position{};            // screen coordinates
+  POINTL position{};  // screen coordinates
   MouseButton button = MouseButton::Left;
   int32_t wheelSteps = 0;
-  uint8_t modifiers = 0;        // KeyModifier bits
-  uint8_t scanCode = 0;         // PC scan code, 0 when unknown
-  uint16_t virtualKey = 0;      // a VK_* value of pm_win.h, 0 for a character key
-  uint8_t character = 0;        // the character in code page 437, 0 when the key gives none
+  uint8_t modifiers = 0;    // KeyModifier bits
+  uint8_t scanCode = 0;     // PC scan code, 0 when unknown
+  uint16_t virtualKey = 0;  // a VK_* value of pm_win.h, 0 for a character key
+  uint8_t character = 0;    // the character in code page 437, 0 when the key gives none
   bool keyUp = false;
-  uint16_t repeat = 1;          // key repeat count
-  HWND window = 0;              // CloseRequest / FocusChange target
+  uint16_t repeat = 1;  // key repeat count
+  HWND window = 0;      // CloseRequest / FocusChange target
 };
 
 // A mouse pointer's shape as the screen shows it: per pel a colour to paint, nothing (transparent),
@@ -80,8 +80,8 @@ struct TopLevelWindow {
   std::string title;    // code page 437; for the desktop's task bar
   bool active = false;  // the active window: the desktop should give it the keyboard focus
   TopLevelKind kind = TopLevelKind::Normal;
-  HWND owner = 0;       // dialogs and menus: the top-level window they belong to, 0 for none
-  PointerImage icon{};  // for the task bar and the desktop's title bar; width 0 for none
+  HWND owner = 0;            // dialogs and menus: the top-level window they belong to, 0 for none
+  PointerImage icon{};       // for the task bar and the desktop's title bar; width 0 for none
   bool minimizable = false;  // a frame with a minimize button: the desktop may iconify it
   bool iconified = false;    // PM minimized it and the desktop keeps it as an icon (DesktopIconifies)
 };

@@ -40,7 +40,8 @@ std::string FindSdlModule(const std::vector<std::string>& folders, std::string& 
   return {};
 }
 
-std::unique_ptr<ScreenBackend> OpenSdlScreen(const std::string& path, const XDisplayProbe* xDisplay, std::string& error) {
+std::unique_ptr<ScreenBackend> OpenSdlScreen(const std::string& path, const XDisplayProbe* xDisplay,
+                                             std::string& error) {
   // Never closed: SDL and the libraries it brings keep threads and exit handlers of their own.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) {

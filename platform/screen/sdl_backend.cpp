@@ -108,10 +108,10 @@ bool SdlBackend::DesktopIconifies() const { return videoStarted_ && XWindowManag
 namespace {
 
 void SetSdlHints() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");         // Ctrl+C in a terminal ends the program as usual
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the click that activates a window reaches it
-  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");         // capture is ours: SDL_CaptureMouse while a button is held
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // a desktop program does not stop the screen saver
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");        // Ctrl+C in a terminal ends the program as usual
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that activates a window reaches it
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");        // capture is ours: SDL_CaptureMouse while a button is held
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");   // a desktop program does not stop the screen saver
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ namespace pm::screen {
 
 class SdlBackend : public ScreenBackend {
  public:
-  // PM's screen is `display`, its text at `fontResolution` dpi. With `videoStarted` SDL's video runs already; otherwise it is started
-  // at the first call that needs it, on the x11 driver (CreateDefaultBackend chooses).
+  // PM's screen is `display`, its text at `fontResolution` dpi. With `videoStarted` SDL's video runs already; otherwise
+  // it is started at the first call that needs it, on the x11 driver (CreateDefaultBackend chooses).
   SdlBackend(const SDL_Rect& display, LONG fontResolution, bool videoStarted);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
@@ -58,10 +58,10 @@ class SdlBackend : public ScreenBackend {
     HWND hwnd = 0;
     SDL_Window* window = nullptr;
     TopLevelKind kind = TopLevelKind::Normal;  // as it was when the window appeared
-    Uint32 ownerId = 0;  // the SDL id of the native window it is kept with, 0 for none yet
-    RECTL rect{};  // PM screen coordinates
+    Uint32 ownerId = 0;                        // the SDL id of the native window it is kept with, 0 for none yet
+    RECTL rect{};                              // PM screen coordinates
     std::string title;
-    PointerImage icon;  // as last given to the desktop; width 0 for none
+    PointerImage icon;         // as last given to the desktop; width 0 for none
     bool minimizable = false;  // as told to the window manager
     bool iconic = false;       // iconified by the window manager, at PM's request or the user's
     // What PM presented, so that the native window can be filled again when the desktop has thrown
@@ -110,7 +110,7 @@ class SdlBackend : public ScreenBackend {
   SDL_Rect display_{};
   LONG fontResolution_ = 96;
   bool videoStarted_ = false;
-  std::vector<TopLevelWindow> unshownTopLevels_;  // the last list asked for before the video started
+  std::vector<TopLevelWindow> unshownTopLevels_;            // the last list asked for before the video started
   std::unordered_map<HWND, Surface> presentedBeforeVideo_;  // by window, as NativeWindow::presented
   bool pointerSetBeforeVideo_ = false;
   std::optional<PointerImage> pointerBeforeVideo_;  // nullopt: hidden

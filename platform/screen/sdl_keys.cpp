@@ -13,6 +13,7 @@ struct VirtualKeyRow {
   SDL_Scancode key;
   uint16_t virtualKey;
 };
+// clang-format off
 constexpr VirtualKeyRow kVirtualKeys[] = {
     {SDL_SCANCODE_ESCAPE, VK_ESC},       {SDL_SCANCODE_BACKSPACE, VK_BACKSPACE}, {SDL_SCANCODE_RETURN, VK_NEWLINE},
     {SDL_SCANCODE_KP_ENTER, VK_ENTER},   {SDL_SCANCODE_SPACE, VK_SPACE},         {SDL_SCANCODE_LSHIFT, VK_SHIFT},
@@ -28,12 +29,13 @@ constexpr VirtualKeyRow kVirtualKeys[] = {
     {SDL_SCANCODE_F9, VK_F9},            {SDL_SCANCODE_F10, VK_F10},             {SDL_SCANCODE_F11, VK_F11},
     {SDL_SCANCODE_F12, VK_F12},
 };
+// clang-format on
 
 // The keypad's digit keys: a digit with Num Lock on, a movement key with it off.
 constexpr VirtualKeyRow kKeypad[] = {
-    {SDL_SCANCODE_KP_7, VK_HOME}, {SDL_SCANCODE_KP_8, VK_UP},       {SDL_SCANCODE_KP_9, VK_PAGEUP},
-    {SDL_SCANCODE_KP_4, VK_LEFT}, {SDL_SCANCODE_KP_6, VK_RIGHT},    {SDL_SCANCODE_KP_1, VK_END},
-    {SDL_SCANCODE_KP_2, VK_DOWN}, {SDL_SCANCODE_KP_3, VK_PAGEDOWN}, {SDL_SCANCODE_KP_0, VK_INSERT},
+    {SDL_SCANCODE_KP_7, VK_HOME},        {SDL_SCANCODE_KP_8, VK_UP},       {SDL_SCANCODE_KP_9, VK_PAGEUP},
+    {SDL_SCANCODE_KP_4, VK_LEFT},        {SDL_SCANCODE_KP_6, VK_RIGHT},    {SDL_SCANCODE_KP_1, VK_END},
+    {SDL_SCANCODE_KP_2, VK_DOWN},        {SDL_SCANCODE_KP_3, VK_PAGEDOWN}, {SDL_SCANCODE_KP_0, VK_INSERT},
     {SDL_SCANCODE_KP_PERIOD, VK_DELETE},
 };
 
@@ -43,10 +45,10 @@ struct KeyRow {
   PmKey pm;
 };
 constexpr KeyRow kScanCodeKeys[] = {
-    {SDL_SCANCODE_RSHIFT, {0x36, VK_SHIFT, 0}},   {SDL_SCANCODE_KP_5, {0x4C, 0, 0}},
-    {SDL_SCANCODE_KP_DIVIDE, {0x35, 0, 0}},       {SDL_SCANCODE_KP_MULTIPLY, {0x37, 0, 0}},
-    {SDL_SCANCODE_KP_MINUS, {0x4A, 0, 0}},        {SDL_SCANCODE_KP_PLUS, {0x4E, 0, 0}},
-    {SDL_SCANCODE_NONUSBACKSLASH, {0x56, 0, 0}},  {SDL_SCANCODE_NONUSHASH, {0x2B, 0, 0}},
+    {SDL_SCANCODE_RSHIFT, {0x36, VK_SHIFT, 0}},  {SDL_SCANCODE_KP_5, {0x4C, 0, 0}},
+    {SDL_SCANCODE_KP_DIVIDE, {0x35, 0, 0}},      {SDL_SCANCODE_KP_MULTIPLY, {0x37, 0, 0}},
+    {SDL_SCANCODE_KP_MINUS, {0x4A, 0, 0}},       {SDL_SCANCODE_KP_PLUS, {0x4E, 0, 0}},
+    {SDL_SCANCODE_NONUSBACKSLASH, {0x56, 0, 0}}, {SDL_SCANCODE_NONUSHASH, {0x2B, 0, 0}},
 };
 
 // Set 1 codes of the letters A to Z, and of the character keys from 1 to / in SDL's order.
@@ -58,9 +60,12 @@ struct CodeRange {
   uint8_t firstCode;
 };
 constexpr CodeRange kRanges[] = {
-    {SDL_SCANCODE_1, SDL_SCANCODE_0, 0x02},           {SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS, 0x0C},
-    {SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 0x1A}, {SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_BACKSLASH, 0x2B},
-    {SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_GRAVE, 0x27}, {SDL_SCANCODE_COMMA, SDL_SCANCODE_SLASH, 0x33},
+    {SDL_SCANCODE_1, SDL_SCANCODE_0, 0x02},
+    {SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS, 0x0C},
+    {SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 0x1A},
+    {SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_BACKSLASH, 0x2B},
+    {SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_GRAVE, 0x27},
+    {SDL_SCANCODE_COMMA, SDL_SCANCODE_SLASH, 0x33},
 };
 
 template <typename Row, size_t count>
@@ -82,7 +87,8 @@ PmKey TranslateKey(SDL_Scancode key, bool shift, bool numLock) {
   if (const KeyRow* found = Find(kScanCodeKeys, key)) return found->pm;
   if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return {kLetters[key - SDL_SCANCODE_A], 0, 0};
   for (const CodeRange& range : kRanges)
-    if (key >= range.first && key <= range.last) return {static_cast<uint8_t>(range.firstCode + (key - range.first)), 0, 0};
+    if (key >= range.first && key <= range.last)
+      return {static_cast<uint8_t>(range.firstCode + (key - range.first)), 0, 0};
   return {};
 }
 

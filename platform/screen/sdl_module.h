@@ -28,6 +28,7 @@ std::vector<std::string> SdlModuleFolders();
 std::string FindSdlModule(const std::vector<std::string>& folders, std::string& error);
 
 // Loads the module at `path` and opens the screen through its entry; nullptr with the reason.
-std::unique_ptr<ScreenBackend> OpenSdlScreen(const std::string& path, const XDisplayProbe* xDisplay, std::string& error);
+std::unique_ptr<ScreenBackend> OpenSdlScreen(const std::string& path, const XDisplayProbe* xDisplay,
+                                             std::string& error);
 
 }  // namespace pm::screen

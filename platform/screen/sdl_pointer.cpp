@@ -16,7 +16,8 @@ SDL_Surface* ArgbSurfaceOf(const PointerImage& image) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   for (LONG y = 0; y < image.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(surface->pixels) + (image.height - 1 - y) * surface->pitch);
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<Uint8*>(surface->pixels) + (image.height - 1 - y) * surface->pitch);
     for (LONG x = 0; x < image.width; ++x) {
       const size_t at = static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x);
       const uint8_t mode = at < image.modes.size() ? image.modes[at] : uint8_t{PointerImage::Transparent};

@@ -116,8 +116,10 @@ void SdlBackend::ApplyTopLevelWindows(const std::vector<TopLevelWindow>& topmost
 void SdlBackend::FollowIconified(NativeWindow& native, bool iconified) {
   if (native.iconic == iconified) return;
   native.iconic = iconified;
-  if (iconified) SDL_MinimizeWindow(native.window);
-  else SDL_RestoreWindow(native.window);
+  if (iconified)
+    SDL_MinimizeWindow(native.window);
+  else
+    SDL_RestoreWindow(native.window);
 }
 
 void SdlBackend::IconicChanged(NativeWindow* native, bool iconic) {
@@ -132,7 +134,8 @@ void SdlBackend::IconicChanged(NativeWindow* native, bool iconic) {
 // The desktop gives the keyboard to the native window of PM's active window: PM decides, and
 // the focus events the desktop sends back for it are then no news.
 bool SdlBackend::FocusActive(const std::vector<TopLevelWindow>& topmostFirst) {
-  const auto active = std::find_if(topmostFirst.begin(), topmostFirst.end(), [](const TopLevelWindow& w) { return w.active; });
+  const auto active =
+      std::find_if(topmostFirst.begin(), topmostFirst.end(), [](const TopLevelWindow& w) { return w.active; });
   const HWND wanted = active != topmostFirst.end() ? active->window : 0;
   // Handed already, unless the desktop has since given the keyboard to another of our windows (one
   // that PM refused to activate, such as a window disabled under a dialog): then it is handed again.

@@ -2,8 +2,8 @@
 // destroyed fails when the server handles it after the window is gone (the desktop and SDL both act
 // on our windows); such errors mean nothing and are dropped, however late they are read: SDL wakes
 // its event loop through a second connection of its own, with client messages to one of our
-// windows, and that connection's errors are only read when it is closed at the program's end. Every other error goes on to the handler
-// that was there before (Xlib's ends the program), as it would without us.
+// windows, and that connection's errors are only read when it is closed at the program's end. Every other error goes on
+// to the handler that was there before (Xlib's ends the program), as it would without us.
 //
 // When the connection itself is lost (the X server went away), the program ends at once with a line
 // on standard error and exit status 1, without its exit handlers: every clean-up that talks to the

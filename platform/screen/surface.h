@@ -58,9 +58,7 @@ class Surface {
   uint32_t Pixel(LONG x, LONG y) const { return pixels_[Index(x, y)]; }
   void SetPixel(LONG x, LONG y, uint32_t rgb) { pixels_[Index(x, y)] = rgb; }
   uint32_t* Row(LONG y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
-  const uint32_t* Row(LONG y) const {
-    return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
-  }
+  const uint32_t* Row(LONG y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
 
  private:
   size_t Index(LONG x, LONG y) const {

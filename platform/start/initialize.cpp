@@ -47,8 +47,8 @@ using namespace pm;
 HAB WinInitialize(ULONG) {
   if (!PlatformRunning() && !start::StartOnDefaultBackend()) return 0;
   win::InstallExtensions({ctl::PredefinedClasses(), ctl::TranslateAccelerator, gpi::CreatePaintPresentationSpace,
-                          gpi::DestroyPaintPresentationSpace, ctl::FrameIconImage,
-                          dlg::PassFocusFromDisabled, introspect::WriteTreeFileWhenChanged});
+                          gpi::DestroyPaintPresentationSpace, ctl::FrameIconImage, dlg::PassFocusFromDisabled,
+                          introspect::WriteTreeFileWhenChanged});
   return win::JoinAnchorBlock();
 }
 

@@ -28,17 +28,12 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   Window* window = Lookup(hwnd);
   if (!window) return nullptr;
   switch (msg) {
-    case WM_WINDOWPOSCHANGED:
-      NotifyPositionChange(hwnd, static_cast<const SWP*>(PVOIDFROMMP(mp1)));
-      return nullptr;
-    case WM_HITTEST:
-      return MRFROMLONG(static_cast<ULONG>((window->style & WS_DISABLED) ? HT_ERROR : HT_NORMAL));
+    case WM_WINDOWPOSCHANGED: NotifyPositionChange(hwnd, static_cast<const SWP*>(PVOIDFROMMP(mp1))); return nullptr;
+    case WM_HITTEST: return MRFROMLONG(static_cast<ULONG>((window->style & WS_DISABLED) ? HT_ERROR : HT_NORMAL));
     case WM_SYSCOMMAND:
       if (SHORT1FROMMP(mp1) == SC_CLOSE) WinPostMsg(hwnd, WM_CLOSE, MPVOID, MPVOID);
       return nullptr;
-    case WM_CLOSE:
-      WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
-      return nullptr;
+    case WM_CLOSE: WinPostMsg(0, WM_QUIT, MPVOID, MPVOID); return nullptr;
     case WM_PAINT: {
       // Nobody draws: the area is valid again all the same, or WM_PAINT would come back for ever.
       const HPS hps = WinBeginPaint(hwnd, 0, nullptr);
@@ -55,16 +50,14 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       // Goes up the chain (owner, else parent) and ends at the top-level window, so that a dialog
       // hears of every focus change among its items.
       if (IsRootWindow(window->parent)) return nullptr;
-      return SendIfWindow(window->owner && !IsRootWindow(window->owner) ? window->owner : window->parent, msg, mp1, mp2);
-    case WM_CONTROLPOINTER:
-      return mp2;
+      return SendIfWindow(window->owner && !IsRootWindow(window->owner) ? window->owner : window->parent, msg, mp1,
+                          mp2);
+    case WM_CONTROLPOINTER: return mp2;
     case WM_MOUSEMOVE:
       // A pointer set over another window does not stay: every window shows the arrow by default.
       WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE));
       return MRFROMLONG(TRUE);
-    case WM_MENUSELECT:
-      return MRFROMLONG(TRUE);  // post the chosen item's command
-    default:
-      return nullptr;
+    case WM_MENUSELECT: return MRFROMLONG(TRUE);  // post the chosen item's command
+    default: return nullptr;
   }
 }

@@ -13,8 +13,10 @@ namespace {
 
 void SetActiveFlag(HWND topLevel, bool active) {
   if (Window* w = Lookup(topLevel)) {
-    if (active) w->frameFlags |= FF_ACTIVE;
-    else w->frameFlags &= ~FF_ACTIVE;
+    if (active)
+      w->frameFlags |= FF_ACTIVE;
+    else
+      w->frameFlags &= ~FF_ACTIVE;
   }
 }
 
@@ -52,8 +54,10 @@ void PassActivationOn(HWND leaving) {
     for (HWND h = desktop->topChild; h && !next; h = Lookup(h) ? Lookup(h)->below : 0)
       if (canTake(h)) next = h;
   }
-  if (next) WinSetActiveWindow(HWND_DESKTOP, next);
-  else WinSetFocus(HWND_DESKTOP, 0);
+  if (next)
+    WinSetActiveWindow(HWND_DESKTOP, next);
+  else
+    WinSetFocus(HWND_DESKTOP, 0);
 }
 
 }  // namespace pm::win

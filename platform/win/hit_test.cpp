@@ -16,17 +16,17 @@ Hit SearchChildren(const Window& parent, POINTL origin, POINTL point, bool desce
     if (!child) break;
     const HWND below = child->below;
     const POINTL childOrigin{origin.x + child->x, origin.y + child->y};
-    const bool inside = point.x >= childOrigin.x && point.x < childOrigin.x + child->cx &&
-                        point.y >= childOrigin.y && point.y < childOrigin.y + child->cy;
+    const bool inside = point.x >= childOrigin.x && point.x < childOrigin.x + child->cx && point.y >= childOrigin.y &&
+                        point.y < childOrigin.y + child->cy;
     if ((child->style & WS_VISIBLE) && inside) {
       if (descend) {
         const Hit deeper = SearchChildren(*child, childOrigin, point, true);
         if (deeper.window) return deeper;
       }
       const POINTL local{point.x - childOrigin.x, point.y - childOrigin.y};
-      const LONG code = static_cast<LONG>(LONGFROMMR(Deliver(
-          *child, WM_HITTEST, MPFROM2SHORT(static_cast<USHORT>(local.x), static_cast<USHORT>(local.y)), MPVOID,
-          SpiedMessage::Kind::Sent)));
+      const LONG code = static_cast<LONG>(LONGFROMMR(
+          Deliver(*child, WM_HITTEST, MPFROM2SHORT(static_cast<USHORT>(local.x), static_cast<USHORT>(local.y)), MPVOID,
+                  SpiedMessage::Kind::Sent)));
       if (code != HT_TRANSPARENT) return {h, code};
     }
     h = below;

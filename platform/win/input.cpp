@@ -138,12 +138,8 @@ bool TranslateNextInput() {
   switch (e.kind) {
     case InputEvent::Kind::MouseMove:
     case InputEvent::Kind::ButtonDown:
-    case InputEvent::Kind::ButtonUp:
-      TranslateMouse(e);
-      break;
-    case InputEvent::Kind::Key:
-      TranslateKey(e);
-      break;
+    case InputEvent::Kind::ButtonUp: TranslateMouse(e); break;
+    case InputEvent::Kind::Key: TranslateKey(e); break;
     case InputEvent::Kind::CloseRequest:
       if (const HWND window = Resolve(e.window); window && TakesInput(window))
         QueueInput(window, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
@@ -161,13 +157,13 @@ bool TranslateNextInput() {
       if (!e.window) {
         WinSetFocus(HWND_DESKTOP, 0);
       } else if (const HWND window = Resolve(e.window); window && CanBeActive(window)) {
-        if (TakesInput(window)) WinSetActiveWindow(HWND_DESKTOP, window);
-        else BringRunningDialogForward(window);
+        if (TakesInput(window))
+          WinSetActiveWindow(HWND_DESKTOP, window);
+        else
+          BringRunningDialogForward(window);
       }
       break;
-    case InputEvent::Kind::Wheel:
-      TranslateWheel(e);
-      break;
+    case InputEvent::Kind::Wheel: TranslateWheel(e); break;
   }
   return true;
 }

@@ -13,7 +13,6 @@
 
 namespace pm::win {
 
-
 bool MessageFilter::MatchesMessage(ULONG msg) const {
   if (first == 0 && last == 0) return true;
   if (first <= last) return msg >= first && msg <= last;

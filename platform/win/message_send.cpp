@@ -60,8 +60,10 @@ BOOL WinBroadcastMsg(HWND hwndParent, ULONG msg, MPARAM mp1, MPARAM mp2, ULONG r
   std::vector<HWND> receivers;
   CollectDescendants(parent->handle, (rgf & BMSG_DESCENDANTS) != 0, (rgf & BMSG_FRAMEONLY) != 0, receivers);
   for (HWND receiver : receivers) {
-    if (rgf & BMSG_SEND) SendIfWindow(receiver, msg, mp1, mp2);
-    else if (Lookup(receiver)) WinPostMsg(receiver, msg, mp1, mp2);
+    if (rgf & BMSG_SEND)
+      SendIfWindow(receiver, msg, mp1, mp2);
+    else if (Lookup(receiver))
+      WinPostMsg(receiver, msg, mp1, mp2);
   }
   return TRUE;
 }

@@ -11,9 +11,9 @@ struct SpiedMessage {
   MPARAM mp1;
   MPARAM mp2;
   enum class Kind { Sent, Posted, Input } kind;
-  int depth;        // procedure calls already running when this one starts: 0 from outside any
-                    // window procedure (a dispatch or a send by the test), 1 for a send made by it...
-  bool returned;    // false: called before the procedure runs; true: after, with `result` set
+  int depth;      // procedure calls already running when this one starts: 0 from outside any
+                  // window procedure (a dispatch or a send by the test), 1 for a send made by it...
+  bool returned;  // false: called before the procedure runs; true: after, with `result` set
   MRESULT result;
 };
 

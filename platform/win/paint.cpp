@@ -14,8 +14,10 @@ namespace pm::win {
 namespace {
 
 void ValidateArea(Window& window, const RECTL* area, bool includeChildren) {
-  if (area) SubtractFromRegion(window.update, *area);
-  else window.update.clear();
+  if (area)
+    SubtractFromRegion(window.update, *area);
+  else
+    window.update.clear();
   if (window.update.empty()) window.paintQueued = false;
   if (!includeChildren) return;
   for (Window* c = Lookup(window.topChild); c; c = Lookup(c->below)) {
@@ -176,7 +178,8 @@ HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint) {
 BOOL WinEndPaint(HPS hps) {
   PlatformState* state = Current();
   if (!state) return FALSE;
-  const auto it = std::find_if(state->paints.begin(), state->paints.end(), [&](const auto& p) { return p.first == hps; });
+  const auto it =
+      std::find_if(state->paints.begin(), state->paints.end(), [&](const auto& p) { return p.first == hps; });
   if (it == state->paints.end()) return Fail(PMERR_INVALID_HPS, FALSE);
   const PaintTarget target = std::move(it->second);
   state->paints.erase(it);

@@ -67,9 +67,9 @@ struct PlatformState {
   HWND desktop = 0;
   HWND objectWindow = 0;
 
-  std::deque<QMSG> posted;        // posted messages, oldest first
-  std::deque<QMSG> inputMessages; // translated input not yet taken
-  std::vector<HWND> paintPending; // windows with an update region (may hold stale entries)
+  std::deque<QMSG> posted;         // posted messages, oldest first
+  std::deque<QMSG> inputMessages;  // translated input not yet taken
+  std::vector<HWND> paintPending;  // windows with an update region (may hold stale entries)
   std::vector<Timer> timers;
   ULONG nextTimerId = TID_USERMAX;
   std::vector<MessageFilterHook> hooks;  // most recently set first
@@ -88,7 +88,7 @@ struct PlatformState {
   bool topLevelsChanged = false;
   std::unordered_map<HWND, screen::Surface> surfaces;  // one per top-level window
   std::vector<std::pair<HPS, PaintTarget>> paints;     // between WinBeginPaint and WinEndPaint
-  std::vector<HWND> windowPsWindows;  // the window of each PS between WinGetPS and WinReleasePS
+  std::vector<HWND> windowPsWindows;                   // the window of each PS between WinGetPS and WinReleasePS
   ULONG nextPaint = 0;
   ctl::MenuSession* menuSession = nullptr;  // while menu mode runs
 };

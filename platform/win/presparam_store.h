@@ -16,7 +16,7 @@ class PresParamStore {
 
   const Entry* Find(ULONG id) const;
   void Set(ULONG id, const BYTE* data, ULONG size);  // replaces an existing value of `id`
-  bool Remove(ULONG id);                            // false when the window had no such value
+  bool Remove(ULONG id);                             // false when the window had no such value
   bool empty() const { return entries_.empty(); }
 
  private:

@@ -77,7 +77,8 @@ BOOL WinStopTimer(HAB, HWND hwnd, ULONG idTimer) {
   if (!state) return FALSE;
   const HWND window = Resolve(hwnd);
   if (!window) return Fail(PMERR_INVALID_HWND, FALSE);
-  const auto erased = std::erase_if(state->timers, [&](const Timer& t) { return t.window == window && t.id == idTimer; });
+  const auto erased =
+      std::erase_if(state->timers, [&](const Timer& t) { return t.window == window && t.id == idTimer; });
   return erased ? TRUE : Fail(PMERR_INVALID_TIMER, FALSE);
 }
 

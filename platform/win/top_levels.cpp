@@ -19,8 +19,10 @@ bool IsMenu(const Window& w) { return w.windowClass && w.windowClass->name == WC
 screen::TopLevelWindow Describe(const Window& w, const std::string& title, bool active) {
   screen::TopLevelWindow d{w.handle, RECTL{w.x, w.y, w.x + w.cx, w.y + w.cy}, title, active};
   const HWND owner = OwningTopLevel(w);
-  if (IsMenu(w)) d.kind = screen::TopLevelKind::Menu;
-  else if ((w.frameFlags & FF_DIALOGBOX) && owner) d.kind = screen::TopLevelKind::Dialog;
+  if (IsMenu(w))
+    d.kind = screen::TopLevelKind::Menu;
+  else if ((w.frameFlags & FF_DIALOGBOX) && owner)
+    d.kind = screen::TopLevelKind::Dialog;
   if (d.kind != screen::TopLevelKind::Normal) d.owner = owner;
   TopLevelIcon(w.handle, d.icon);
   d.minimizable = w.canMinimize;

@@ -37,11 +37,11 @@ struct Window {
 
   ULONG style = 0;
   USHORT id = 0;
-  USHORT frameFlags = 0;   // QWS_FLAGS
-  USHORT result = 0;       // QWS_RESULT
-  HWND focusSave = 0;      // QWL_HWNDFOCUSSAVE
-  HWND defaultButton = 0;  // QWL_DEFBUTTON
-  SWP restore{};           // QWS_xRESTORE: the rectangle before minimizing or maximizing
+  USHORT frameFlags = 0;     // QWS_FLAGS
+  USHORT result = 0;         // QWS_RESULT
+  HWND focusSave = 0;        // QWL_HWNDFOCUSSAVE
+  HWND defaultButton = 0;    // QWL_DEFBUTTON
+  SWP restore{};             // QWS_xRESTORE: the rectangle before minimizing or maximizing
   bool canMinimize = false;  // a frame with a minimize button (the desktop is told)
 
   LONG x = 0, y = 0, cx = 0, cy = 0;  // relative to the parent

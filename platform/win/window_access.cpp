@@ -23,8 +23,10 @@ HWND PublicHandle(HWND hwnd) {
 Window* Lookup(HWND hwnd) {
   PlatformState* state = Current();
   if (!state) return nullptr;
-  if (hwnd == HWND_DESKTOP) hwnd = state->desktop;
-  else if (hwnd == HWND_OBJECT) hwnd = state->objectWindow;
+  if (hwnd == HWND_DESKTOP)
+    hwnd = state->desktop;
+  else if (hwnd == HWND_OBJECT)
+    hwnd = state->objectWindow;
   return state->windows.Find(hwnd);
 }
 
@@ -42,8 +44,8 @@ bool IsDescendant(HWND window, HWND ancestor) {
 
 bool IsRootWindow(HWND window) {
   PlatformState* state = Current();
-  return state && (window == state->desktop || window == state->objectWindow || window == HWND_DESKTOP ||
-                   window == HWND_OBJECT);
+  return state &&
+         (window == state->desktop || window == state->objectWindow || window == HWND_DESKTOP || window == HWND_OBJECT);
 }
 
 HWND TopLevelOf(HWND window) {

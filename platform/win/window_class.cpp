@@ -39,8 +39,8 @@ BOOL WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyl
   if (!pszClassName || !*pszClassName) return Fail(PMERR_INVALID_STRING_PARM, FALSE);
   if (!pfnWndProc) return Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
   PlatformState& state = *Current();
-  auto existing = std::find_if(state.classes.begin(), state.classes.end(),
-                               [&](const auto& c) { return c->name == pszClassName; });
+  auto existing =
+      std::find_if(state.classes.begin(), state.classes.end(), [&](const auto& c) { return c->name == pszClassName; });
   if (existing != state.classes.end()) {
     // Registering a name again replaces the class for windows created from now on; the predefined
     // classes cannot be replaced.

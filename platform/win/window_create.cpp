@@ -63,7 +63,8 @@ void DestroyTree(HWND hwnd) {
   Window* window = Lookup(hwnd);
   if (!window || window->destroying) return;
   window->destroying = true;
-  if (IsShowing(*window)) ExposeInParent(*window, RECTL{window->x, window->y, window->x + window->cx, window->y + window->cy});
+  if (IsShowing(*window))
+    ExposeInParent(*window, RECTL{window->x, window->y, window->x + window->cx, window->y + window->cy});
   const bool topLevel = IsRootWindow(window->parent);
   if (topLevel && (window->style & WS_VISIBLE)) TopLevelsChanged();
   window->style &= ~WS_VISIBLE;
@@ -75,8 +76,10 @@ void DestroyTree(HWND hwnd) {
   // Frames go with their owner; any other owned window only loses its owner.
   while (HWND owned = FirstLiveOwned(*window)) {
     Window* o = Lookup(owned);
-    if (IsFrame(*o)) DestroyTree(owned);
-    else UnlinkOwned(*o);
+    if (IsFrame(*o))
+      DestroyTree(owned);
+    else
+      UnlinkOwned(*o);
   }
 
   PlatformState& state = *Current();
@@ -140,8 +143,8 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
 
   // The creation parameters are in place before the window's procedure first runs.
   SetPresParamsFromBlock(hwnd, pPresParams);
-  CREATESTRUCT create{pPresParams, pCtlData, id, hwndInsertBehind, ownerHandle, cy, cx, y, x, flStyle, pszName,
-                      pszClass, parentHandle};
+  CREATESTRUCT create{pPresParams, pCtlData, id,      hwndInsertBehind, ownerHandle, cy,          cx,
+                      y,           x,        flStyle, pszName,          pszClass,    parentHandle};
   const MRESULT refused = Deliver(window, WM_CREATE, MPFROMP(pCtlData), MPFROMP(&create), SpiedMessage::Kind::Sent);
   if (!Lookup(hwnd)) return Fail<HWND>(PMERR_WINDOW_CREATE_REFUSED, 0);
   if (refused) {

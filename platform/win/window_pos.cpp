@@ -149,9 +149,7 @@ BOOL WinMapWindowPoints(HWND hwndFrom, HWND hwndTo, PPOINTL prgptl, LONG cwpt) {
   return TRUE;
 }
 
-BOOL WinShowWindow(HWND hwnd, BOOL fShow) {
-  return WinSetWindowPos(hwnd, 0, 0, 0, 0, 0, fShow ? SWP_SHOW : SWP_HIDE);
-}
+BOOL WinShowWindow(HWND hwnd, BOOL fShow) { return WinSetWindowPos(hwnd, 0, 0, 0, 0, 0, fShow ? SWP_SHOW : SWP_HIDE); }
 
 BOOL WinIsWindowVisible(HWND hwnd) {
   Window* w = Require(hwnd);
@@ -163,8 +161,10 @@ BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   if (!w) return FALSE;
   const bool enabled = !(w->style & WS_DISABLED);
   if (enabled == (fEnable != FALSE)) return TRUE;
-  if (fEnable) w->style &= ~WS_DISABLED;
-  else w->style |= WS_DISABLED;
+  if (fEnable)
+    w->style &= ~WS_DISABLED;
+  else
+    w->style |= WS_DISABLED;
   Deliver(*w, WM_ENABLE, MPFROMSHORT(fEnable ? TRUE : FALSE), MPVOID, SpiedMessage::Kind::Sent);
   // A disabled control keeps no focus: it cannot take the keys that would reach it.
   if (!fEnable && Current()->focus == w->handle && !IsRootWindow(w->parent)) FocusWindowDisabled(w->handle);

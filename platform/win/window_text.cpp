@@ -56,8 +56,7 @@ MRESULT TextWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_QUERYWINDOWPARAMS:
       return MRFROMLONG(AnswerTextQuery(window->text, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1))));
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -55,8 +55,7 @@ BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
       return TRUE;
     case QWL_HWNDFOCUSSAVE: window->focusSave = ul; return TRUE;
     case QWL_DEFBUTTON: window->defaultButton = ul; return TRUE;
-    default:
-      return WriteData(*window, index, ul) ? TRUE : Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
+    default: return WriteData(*window, index, ul) ? TRUE : Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
   }
 }
 

@@ -16,10 +16,10 @@ struct GuiApplication {
   HMQ messageQueue;
   ULONG processId;
   int32_t argCount;
-  char** argVector;  // kept, not copied
-  HWND helpInstance; // empty for the whole run: no help instance is created
-  HWND mainWindow;   // the main window's frame, stored by the program after loading it
-  HWND startFocus;   // the focus window when the runtime started; given back at termination
+  char** argVector;   // kept, not copied
+  HWND helpInstance;  // empty for the whole run: no help instance is created
+  HWND mainWindow;    // the main window's frame, stored by the program after loading it
+  HWND startFocus;    // the focus window when the runtime started; given back at termination
   char longName[256];
   char defaultMessageFile[256];
   char messageFile[256];

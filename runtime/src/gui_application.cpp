@@ -92,8 +92,7 @@ void GuiAppQuit(int16_t exitCode) {
 }
 
 void GuiAppTerminate() {
-  if (WinIsWindow(application.anchorBlock, application.startFocus))
-    WinSetFocus(HWND_DESKTOP, application.startFocus);
+  if (WinIsWindow(application.anchorBlock, application.startFocus)) WinSetFocus(HWND_DESKTOP, application.startFocus);
   WinDestroyMsgQueue(application.messageQueue);
   WinTerminate(application.anchorBlock);
 }

@@ -30,9 +30,12 @@ std::optional<MRESULT> GetProperty(HWND hwnd, ULONG property) {
 }
 
 std::optional<MRESULT> SetProperty(HWND hwnd, ULONG property, MPARAM value) {
-  if (property == PROP_CHECK_STATE) WinSendMsg(hwnd, BM_SETCHECK, MPFROMSHORT(SHORT1FROMMP(value)), MPVOID);
-  else if (property == PROP_DEFAULT_BUTTON) WinSendMsg(hwnd, BM_SETDEFAULT, MPFROMSHORT(SHORT1FROMMP(value)), MPVOID);
-  else return std::nullopt;
+  if (property == PROP_CHECK_STATE)
+    WinSendMsg(hwnd, BM_SETCHECK, MPFROMSHORT(SHORT1FROMMP(value)), MPVOID);
+  else if (property == PROP_DEFAULT_BUTTON)
+    WinSendMsg(hwnd, BM_SETDEFAULT, MPFROMSHORT(SHORT1FROMMP(value)), MPVOID);
+  else
+    return std::nullopt;
   return MRESULT{};
 }
 
@@ -68,7 +71,8 @@ MRESULT Create(const GuiControlClass& cls, HWND hwnd, MPARAM, MPARAM mp2) {
 
 void Destroy(HWND hwnd) { GuiReleaseControlImage(hwnd, KindOf(WinQueryWindowULong(hwnd, QWL_STYLE))); }
 
-GuiControlClass buttonClass{GUI_CLASS_BUTTON, WC_BUTTON, GuiButtonProc, TypeName, GetProperty, SetProperty, Create, Destroy, {}};
+GuiControlClass buttonClass{GUI_CLASS_BUTTON, WC_BUTTON, GuiButtonProc, TypeName, GetProperty,
+                            SetProperty,      Create,    Destroy,       {}};
 
 }  // namespace
 

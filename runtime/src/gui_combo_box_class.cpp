@@ -8,7 +8,7 @@ namespace {
 const char* TypeName(ULONG) { return "Combobox"; }
 
 GuiControlClass comboBoxClass{GUI_CLASS_COMBOBOX, WC_COMBOBOX, GuiComboBoxProc, TypeName, GuiListGetProperty,
-                              GuiListSetProperty, nullptr, nullptr, {}};
+                              GuiListSetProperty, nullptr,     nullptr,         {}};
 
 }  // namespace
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool QueryPlatformClass(HAB hab, GuiControlClass& cls) { return WinQueryClassInfo(hab, cls.platformClass, &cls.platform); }
+bool QueryPlatformClass(HAB hab, GuiControlClass& cls) {
+  return WinQueryClassInfo(hab, cls.platformClass, &cls.platform);
+}
 
 void Describe(const GuiControlClass& cls, HWND hwnd, GuiWindowDef* def) {
   if (!def) return;
@@ -44,11 +46,8 @@ MRESULT GuiControlClassProc(GuiControlClass& cls, HWND hwnd, ULONG msg, MPARAM m
       if (cls.destroy) cls.destroy(hwnd);
       return answer;
     }
-    case WM_GUIDATAINDEX:
-      return MRFROMLONG(cls.platform.cbWindowData);
-    case WM_GUIGETWINDOW:
-      Describe(cls, hwnd, static_cast<GuiWindowDef*>(PVOIDFROMMP(mp2)));
-      return nullptr;
+    case WM_GUIDATAINDEX: return MRFROMLONG(cls.platform.cbWindowData);
+    case WM_GUIGETWINDOW: Describe(cls, hwnd, static_cast<GuiWindowDef*>(PVOIDFROMMP(mp2))); return nullptr;
     case WM_GUIGETPROPERTY:
       if (cls.getProperty) {
         if (const auto answer = cls.getProperty(hwnd, SHORT2FROMMP(mp1))) return *answer;
@@ -59,8 +58,7 @@ MRESULT GuiControlClassProc(GuiControlClass& cls, HWND hwnd, ULONG msg, MPARAM m
         if (const auto answer = cls.setProperty(hwnd, SHORT2FROMMP(mp1), mp2)) return *answer;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return GuiPassToPlatform(cls, hwnd, msg, mp1, mp2);
 }

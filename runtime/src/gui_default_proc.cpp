@@ -21,14 +21,10 @@ bool OutsideClientArea(HWND hwnd, MPARAM mp1) {
 
 MRESULT GuiDefaultProc(PFNWP defaultProc, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_CREATE:
-      return nullptr;
-    case WM_INITDLG:
-      return MRFROMLONG(TRUE);  // GuiProcessWindow places the focus
-    case WM_GUIQUERYQUIT:
-      return MRFROMLONG(1);
-    case WM_GUIDATAINDEX:
-      return MRFROMLONG(static_cast<ULONG>(-1));
+    case WM_CREATE: return nullptr;
+    case WM_INITDLG: return MRFROMLONG(TRUE);  // GuiProcessWindow places the focus
+    case WM_GUIQUERYQUIT: return MRFROMLONG(1);
+    case WM_GUIDATAINDEX: return MRFROMLONG(static_cast<ULONG>(-1));
     case WM_MOUSEMOVE:
       if (defaultProc == WinDefDlgProc && OutsideClientArea(hwnd, mp1)) return WinDefDlgProc(hwnd, msg, mp1, mp2);
       break;
@@ -40,8 +36,7 @@ MRESULT GuiDefaultProc(PFNWP defaultProc, HWND hwnd, ULONG msg, MPARAM mp1, MPAR
       if (SHORT2FROMMP(mp1) != PROP_POINTER) break;
       GuiSetFramePointer(hwnd, static_cast<const GuiImage*>(PVOIDFROMMP(mp2)));
       return nullptr;
-    default:
-      break;
+    default: break;
   }
   return GuiGenericProc(defaultProc, hwnd, msg, mp1, mp2);
 }

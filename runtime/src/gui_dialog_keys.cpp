@@ -99,7 +99,9 @@ int32_t GuiDialogKeys(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const KeyBinding* binding = BindingOf(SHORT2FROMMP(mp2));
   if (!binding) return 0;
   if (flags & KC_KEYUP) return 1;
-  if (binding->action == KeyAction::ClickDefault) ClickDefaultButton(window);
-  else MoveFocus(window, *binding);
+  if (binding->action == KeyAction::ClickDefault)
+    ClickDefaultButton(window);
+  else
+    MoveFocus(window, *binding);
   return 1;
 }

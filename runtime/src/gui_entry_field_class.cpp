@@ -33,7 +33,7 @@ std::optional<MRESULT> SetProperty(HWND hwnd, ULONG property, MPARAM value) {
 }
 
 GuiControlClass entryFieldClass{GUI_CLASS_ENTRYFIELD, WC_ENTRYFIELD, GuiEntryFieldProc, TypeName, GetProperty,
-                                SetProperty, nullptr, nullptr, {}};
+                                SetProperty,          nullptr,       nullptr,           {}};
 
 }  // namespace
 

@@ -50,25 +50,18 @@ MRESULT GuiFrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (!record) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   const PFNWP oldFrameProc = record->oldFrameProc;
   switch (msg) {
-    case WM_ACTIVATE:
-      FollowHelp(hwnd, SHORT1FROMMP(mp1) != 0);
-      break;
-    case WM_INITMENU:
-      FollowHelp(hwnd, true);
-      break;
+    case WM_ACTIVATE: FollowHelp(hwnd, SHORT1FROMMP(mp1) != 0); break;
+    case WM_INITMENU: FollowHelp(hwnd, true); break;
     case WM_CONTROLPOINTER:
       if (IsFrameControl(*record, SHORT1FROMMP(mp1))) return mp2;
       break;
-    case WM_QUERYHELPINFO:
-      return MRFROMLONG(GuiApp()->helpInstance);
-    case WM_GUIDATAINDEX:
-      return MRFROMLONG(static_cast<ULONG>(-1));
+    case WM_QUERYHELPINFO: return MRFROMLONG(GuiApp()->helpInstance);
+    case WM_GUIDATAINDEX: return MRFROMLONG(static_cast<ULONG>(-1));
     case WM_DESTROY:
       Release(hwnd, record);
       GuiFree(record);
       break;
-    default:
-      break;
+    default: break;
   }
   return oldFrameProc(hwnd, msg, mp1, mp2);
 }

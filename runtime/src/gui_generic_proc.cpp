@@ -72,27 +72,15 @@ void Describe(PFNWP defaultProc, HWND hwnd, GuiWindowDef* def) {
 
 MRESULT GuiGenericProc(PFNWP defaultProc, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_CREATE:
-      RecordCreation(hwnd);
-      break;
-    case WM_DESTROY:
-      ReleaseWindowPointer(hwnd);
-      break;
-    case WM_CONTROLPOINTER:
-      return ControlPointer(defaultProc, hwnd, mp1, mp2);
-    case WM_MOUSEMOVE:
-      return MouseMove(defaultProc, hwnd, mp1, mp2);
-    case WM_GUIDATAINDEX:
-      return MRFROMLONG(0);
-    case WM_GUIGETWINDOW:
-      Describe(defaultProc, hwnd, static_cast<GuiWindowDef*>(PVOIDFROMMP(mp2)));
-      return nullptr;
-    case WM_GUIGETPROPERTY:
-      return GuiGetGenericProperty(hwnd, mp1, mp2);
-    case WM_GUISETPROPERTY:
-      return GuiSetGenericProperty(hwnd, mp1, mp2);
-    default:
-      break;
+    case WM_CREATE: RecordCreation(hwnd); break;
+    case WM_DESTROY: ReleaseWindowPointer(hwnd); break;
+    case WM_CONTROLPOINTER: return ControlPointer(defaultProc, hwnd, mp1, mp2);
+    case WM_MOUSEMOVE: return MouseMove(defaultProc, hwnd, mp1, mp2);
+    case WM_GUIDATAINDEX: return MRFROMLONG(0);
+    case WM_GUIGETWINDOW: Describe(defaultProc, hwnd, static_cast<GuiWindowDef*>(PVOIDFROMMP(mp2))); return nullptr;
+    case WM_GUIGETPROPERTY: return GuiGetGenericProperty(hwnd, mp1, mp2);
+    case WM_GUISETPROPERTY: return GuiSetGenericProperty(hwnd, mp1, mp2);
+    default: break;
   }
   return PassOn(defaultProc, hwnd, msg, mp1, mp2);
 }

@@ -59,32 +59,18 @@ void SetOwner(HWND hwnd, const GuiWindowDef* def) {
 
 MRESULT GuiGetGenericProperty(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   switch (SHORT2FROMMP(mp1)) {
-    case PROP_ID:
-      return MRFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID));
-    case PROP_PARENT:
-      Describe(WinQueryWindow(hwnd, QW_PARENT), mp2);
-      return nullptr;
-    case PROP_OWNER:
-      Describe(WinQueryWindow(hwnd, QW_OWNER), mp2);
-      return nullptr;
-    case PROP_X:
-      return MRFROMSHORT(static_cast<USHORT>(PositionOf(hwnd).x));
-    case PROP_Y:
-      return MRFROMSHORT(static_cast<USHORT>(PositionOf(hwnd).y));
-    case PROP_CX:
-      return MRFROMSHORT(static_cast<USHORT>(PositionOf(hwnd).cx));
-    case PROP_CY:
-      return MRFROMSHORT(static_cast<USHORT>(PositionOf(hwnd).cy));
-    case PROP_TEXT:
-      return MRFROMP(TextCopy(hwnd));
-    case PROP_VISIBLE:
-      return MRFROMLONG(WinIsWindowVisible(hwnd) ? 1 : 0);
-    case PROP_ENABLED:
-      return MRFROMLONG(WinIsWindowEnabled(hwnd) ? 1 : 0);
-    case PROP_POINTER:
-      return MRFROMP(GuiWindowPointerImage(hwnd));
-    default:
-      return nullptr;
+    case PROP_ID: return MRFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID));
+    case PROP_PARENT: Describe(WinQueryWindow(hwnd, QW_PARENT), mp2); return nullptr;
+    case PROP_OWNER: Describe(WinQueryWindow(hwnd, QW_OWNER), mp2); return nullptr;
+    case PROP_X: return MRFROMSHORT(static_cast<USHORT>(PositionOf(hwnd).x));
+    case PROP_Y: return MRFROMSHORT(static_cast<USHORT>(PositionOf(hwnd).y));
+    case PROP_CX: return MRFROMSHORT(static_cast<USHORT>(PositionOf(hwnd).cx));
+    case PROP_CY: return MRFROMSHORT(static_cast<USHORT>(PositionOf(hwnd).cy));
+    case PROP_TEXT: return MRFROMP(TextCopy(hwnd));
+    case PROP_VISIBLE: return MRFROMLONG(WinIsWindowVisible(hwnd) ? 1 : 0);
+    case PROP_ENABLED: return MRFROMLONG(WinIsWindowEnabled(hwnd) ? 1 : 0);
+    case PROP_POINTER: return MRFROMP(GuiWindowPointerImage(hwnd));
+    default: return nullptr;
   }
 }
 
@@ -92,9 +78,7 @@ MRESULT GuiSetGenericProperty(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   const ULONG property = SHORT2FROMMP(mp1);
   const auto* def = static_cast<const GuiWindowDef*>(PVOIDFROMMP(mp2));
   switch (property) {
-    case PROP_ID:
-      WinSetWindowUShort(hwnd, QWS_ID, SHORT1FROMMP(mp2));
-      break;
+    case PROP_ID: WinSetWindowUShort(hwnd, QWS_ID, SHORT1FROMMP(mp2)); break;
     case PROP_PARENT:
       if (def) SetParent(hwnd, def);
       break;
@@ -104,28 +88,17 @@ MRESULT GuiSetGenericProperty(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     case PROP_X:
     case PROP_Y:
     case PROP_CX:
-    case PROP_CY:
-      Place(hwnd, property, mp2);
-      break;
+    case PROP_CY: Place(hwnd, property, mp2); break;
     case PROP_TEXT: {
       const auto* text = static_cast<const char*>(PVOIDFROMMP(mp2));
       WinSetWindowText(hwnd, text ? text : "");
       break;
     }
-    case PROP_VISIBLE:
-      WinShowWindow(hwnd, SHORT1FROMMP(mp2));
-      break;
-    case PROP_ENABLED:
-      WinEnableWindow(hwnd, SHORT1FROMMP(mp2));
-      break;
-    case PROP_UPDATE:
-      WinEnableWindowUpdate(hwnd, SHORT1FROMMP(mp2));
-      break;
-    case PROP_POINTER:
-      GuiSetWindowPointerImage(hwnd, static_cast<const GuiImage*>(PVOIDFROMMP(mp2)));
-      break;
-    default:
-      break;
+    case PROP_VISIBLE: WinShowWindow(hwnd, SHORT1FROMMP(mp2)); break;
+    case PROP_ENABLED: WinEnableWindow(hwnd, SHORT1FROMMP(mp2)); break;
+    case PROP_UPDATE: WinEnableWindowUpdate(hwnd, SHORT1FROMMP(mp2)); break;
+    case PROP_POINTER: GuiSetWindowPointerImage(hwnd, static_cast<const GuiImage*>(PVOIDFROMMP(mp2))); break;
+    default: break;
   }
   return nullptr;
 }

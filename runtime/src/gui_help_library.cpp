@@ -27,8 +27,7 @@ void GuiSwitchHelpLibrary() {
   if (std::strcmp(app.requestedHelpLibrary, app.currentHelpLibrary) == 0) return;
   if (app.helpInstance != 0) {
     WinSendMsg(app.helpInstance, HM_SET_HELP_LIBRARY_NAME, MPFROMP(app.requestedHelpLibrary), MPVOID);
-    WinSendMsg(app.helpInstance, HM_LOAD_HELP_TABLE, MPFROMLONG(kHelpTableParameter),
-               MPFROMLONG(app.helpTableModule));
+    WinSendMsg(app.helpInstance, HM_LOAD_HELP_TABLE, MPFROMLONG(kHelpTableParameter), MPFROMLONG(app.helpTableModule));
   }
   std::memcpy(app.currentHelpLibrary, app.requestedHelpLibrary, sizeof app.currentHelpLibrary);
 }
@@ -48,6 +47,6 @@ void GuiHelpContents() {
 int32_t GuiHelpPanel(uint16_t panelId) {
   const HWND help = GuiApp()->helpInstance;
   if (help == 0) return panelId;
-  return static_cast<int32_t>(LONGFROMMR(
-      WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(panelId), MPFROMSHORT(HM_RESOURCEID))));
+  return static_cast<int32_t>(
+      LONGFROMMR(WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(panelId), MPFROMSHORT(HM_RESOURCEID))));
 }

@@ -7,8 +7,8 @@ namespace {
 
 const char* TypeName(ULONG) { return "Listbox"; }
 
-GuiControlClass listBoxClass{GUI_CLASS_LISTBOX, WC_LISTBOX, GuiListBoxProc, TypeName, GuiListGetProperty,
-                             GuiListSetProperty, nullptr, nullptr, {}};
+GuiControlClass listBoxClass{GUI_CLASS_LISTBOX,  WC_LISTBOX, GuiListBoxProc, TypeName, GuiListGetProperty,
+                             GuiListSetProperty, nullptr,    nullptr,        {}};
 
 }  // namespace
 

@@ -26,7 +26,9 @@ int16_t GuiListInsert(const GuiControl* list, int16_t index, const GuiString* te
   return static_cast<int16_t>(SHORT1FROMMR(Send(list, LM_INSERTITEM, Index(index), MPFROMP(TextOf(text)))));
 }
 
-intptr_t GuiListDelete(const GuiControl* list, int16_t index) { return Whole(Send(list, LM_DELETEITEM, Index(index), MPVOID)); }
+intptr_t GuiListDelete(const GuiControl* list, int16_t index) {
+  return Whole(Send(list, LM_DELETEITEM, Index(index), MPVOID));
+}
 
 intptr_t GuiListDeleteAll(const GuiControl* list) { return Whole(Send(list, LM_DELETEALL, MPVOID, MPVOID)); }
 

@@ -6,14 +6,11 @@
 
 std::optional<MRESULT> GuiListGetProperty(HWND hwnd, ULONG property) {
   switch (property) {
-    case PROP_ITEM_COUNT:
-      return WinSendMsg(hwnd, LM_QUERYITEMCOUNT, MPVOID, MPVOID);
+    case PROP_ITEM_COUNT: return WinSendMsg(hwnd, LM_QUERYITEMCOUNT, MPVOID, MPVOID);
     case PROP_SELECTION:
       return WinSendMsg(hwnd, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID);
-    case PROP_TOP_INDEX:
-      return WinSendMsg(hwnd, LM_QUERYTOPINDEX, MPVOID, MPVOID);
-    default:
-      return std::nullopt;
+    case PROP_TOP_INDEX: return WinSendMsg(hwnd, LM_QUERYTOPINDEX, MPVOID, MPVOID);
+    default: return std::nullopt;
   }
 }
 

@@ -38,36 +38,22 @@ char* GuiMenuItemText(HWND menu, USHORT id) {
 MRESULT GuiGetMenuItemProperty(HWND menu, MPARAM mp1) {
   const USHORT id = SHORT1FROMMP(mp1);
   switch (SHORT2FROMMP(mp1)) {
-    case PROP_ID:
-      return MRFROMSHORT(ItemId(menu, id));
-    case PROP_TEXT:
-      return MRFROMP(GuiMenuItemText(menu, id));
-    case PROP_ENABLED:
-      return MRFROMSHORT(!HasAttribute(menu, id, MIA_DISABLED));
-    case PROP_CHECKED:
-      return MRFROMSHORT(HasAttribute(menu, id, MIA_CHECKED));
-    default:
-      return nullptr;
+    case PROP_ID: return MRFROMSHORT(ItemId(menu, id));
+    case PROP_TEXT: return MRFROMP(GuiMenuItemText(menu, id));
+    case PROP_ENABLED: return MRFROMSHORT(!HasAttribute(menu, id, MIA_DISABLED));
+    case PROP_CHECKED: return MRFROMSHORT(HasAttribute(menu, id, MIA_CHECKED));
+    default: return nullptr;
   }
 }
 
 MRESULT GuiSetMenuItemProperty(HWND menu, MPARAM mp1, MPARAM mp2) {
   const USHORT id = SHORT1FROMMP(mp1);
   switch (SHORT2FROMMP(mp1)) {
-    case PROP_ID:
-      GuiChangeMenuItemId(menu, id, SHORT1FROMMP(mp2));
-      break;
-    case PROP_TEXT:
-      WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(id), mp2);
-      break;
-    case PROP_ENABLED:
-      SetAttribute(menu, id, MIA_DISABLED, SHORT1FROMMP(mp2) == 0);
-      break;
-    case PROP_CHECKED:
-      SetAttribute(menu, id, MIA_CHECKED, LONGFROMMP(mp2) != 0);
-      break;
-    default:
-      break;
+    case PROP_ID: GuiChangeMenuItemId(menu, id, SHORT1FROMMP(mp2)); break;
+    case PROP_TEXT: WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(id), mp2); break;
+    case PROP_ENABLED: SetAttribute(menu, id, MIA_DISABLED, SHORT1FROMMP(mp2) == 0); break;
+    case PROP_CHECKED: SetAttribute(menu, id, MIA_CHECKED, LONGFROMMP(mp2) != 0); break;
+    default: break;
   }
   return nullptr;
 }

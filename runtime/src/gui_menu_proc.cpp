@@ -34,17 +34,11 @@ MRESULT GuiMenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       // created a second time.
       WinQueryClassInfo(GuiApp()->anchorBlock, WC_MENU, &menuClass);
       return nullptr;
-    case WM_GUIDATAINDEX:
-      return MRFROMLONG(static_cast<ULONG>(-1));
-    case WM_GUIGETWINDOW:
-      Describe(hwnd, static_cast<GuiWindowDef*>(PVOIDFROMMP(mp2)));
-      return nullptr;
-    case WM_GUIGETPROPERTY:
-      return GuiGetMenuItemProperty(hwnd, mp1);
-    case WM_GUISETPROPERTY:
-      return GuiSetMenuItemProperty(hwnd, mp1, mp2);
-    default:
-      break;
+    case WM_GUIDATAINDEX: return MRFROMLONG(static_cast<ULONG>(-1));
+    case WM_GUIGETWINDOW: Describe(hwnd, static_cast<GuiWindowDef*>(PVOIDFROMMP(mp2))); return nullptr;
+    case WM_GUIGETPROPERTY: return GuiGetMenuItemProperty(hwnd, mp1);
+    case WM_GUISETPROPERTY: return GuiSetMenuItemProperty(hwnd, mp1, mp2);
+    default: break;
   }
   const PFNWP classProc = menuClass.pfnWindowProc;
   return classProc ? classProc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -60,20 +60,13 @@ std::optional<MRESULT> GetProperty(HWND hwnd, ULONG property) {
 // The text set goes on to GuiGenericProc, which sets the window text as well.
 std::optional<MRESULT> SetProperty(HWND hwnd, ULONG property, MPARAM value) {
   switch (property) {
-    case PROP_TEXT:
-      ImportText(hwnd, static_cast<const char*>(PVOIDFROMMP(value)));
-      return std::nullopt;
+    case PROP_TEXT: ImportText(hwnd, static_cast<const char*>(PVOIDFROMMP(value))); return std::nullopt;
     case PROP_TEXT_LIMIT:
       WinSendMsg(hwnd, MLM_SETTEXTLIMIT, MPFROMSHORT(SHORT1FROMMP(value)), MPVOID);
       return MRESULT{};
-    case PROP_SEL_START:
-      WinSendMsg(hwnd, MLM_SETSEL, value, SelectionEnd(hwnd, MLFQS_MAXSEL));
-      return MRESULT{};
-    case PROP_SEL_END:
-      WinSendMsg(hwnd, MLM_SETSEL, SelectionEnd(hwnd, MLFQS_MINSEL), value);
-      return MRESULT{};
-    default:
-      return std::nullopt;
+    case PROP_SEL_START: WinSendMsg(hwnd, MLM_SETSEL, value, SelectionEnd(hwnd, MLFQS_MAXSEL)); return MRESULT{};
+    case PROP_SEL_END: WinSendMsg(hwnd, MLM_SETSEL, SelectionEnd(hwnd, MLFQS_MINSEL), value); return MRESULT{};
+    default: return std::nullopt;
   }
 }
 
@@ -83,4 +76,6 @@ GuiControlClass mleClass{GUI_CLASS_MLE, WC_MLE, GuiMleProc, TypeName, GetPropert
 
 BOOL GuiRegisterMle(HAB hab) { return GuiRegisterControlClass(hab, mleClass); }
 
-MRESULT GuiMleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return GuiControlClassProc(mleClass, hwnd, msg, mp1, mp2); }
+MRESULT GuiMleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  return GuiControlClassProc(mleClass, hwnd, msg, mp1, mp2);
+}

@@ -57,7 +57,8 @@ intptr_t GuiSetLongProperty(const GuiControl* control, ULONG property, intptr_t 
 }
 
 GuiImage* GuiGetImageProperty(GuiImage* result, const GuiControl* control, ULONG property) {
-  const auto* image = GuiReferenceLive(control) ? static_cast<const GuiImage*>(PVOIDFROMMR(Get(control, property, MPVOID))) : nullptr;
+  const auto* image =
+      GuiReferenceLive(control) ? static_cast<const GuiImage*>(PVOIDFROMMR(Get(control, property, MPVOID))) : nullptr;
   return image ? GuiImageCopy(result, image) : GuiImageEmpty(result);
 }
 

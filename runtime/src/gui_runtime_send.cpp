@@ -15,7 +15,9 @@ MRESULT GuiRuntimeSend(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinSendMsg(hwnd, msg, mp1, mp2);
 }
 
-LONG GuiDataIndex(HWND hwnd) { return static_cast<LONG>(LONGFROMMR(GuiRuntimeSend(hwnd, WM_GUIDATAINDEX, MPVOID, MPVOID))); }
+LONG GuiDataIndex(HWND hwnd) {
+  return static_cast<LONG>(LONGFROMMR(GuiRuntimeSend(hwnd, WM_GUIDATAINDEX, MPVOID, MPVOID)));
+}
 
 BOOL GuiBroadcast(HWND parent, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinBroadcastMsg(parent, msg, mp1, mp2, BMSG_SEND | BMSG_DESCENDANTS);

@@ -26,15 +26,19 @@ void SetRange(HWND hwnd, USHORT low, USHORT high) {
 
 std::optional<MRESULT> SetProperty(HWND hwnd, ULONG property, MPARAM value) {
   const USHORT v = SHORT1FROMMP(value);
-  if (property == PROP_RANGE_LOW) SetRange(hwnd, v, SHORT2FROMMR(Range(hwnd)));
-  else if (property == PROP_RANGE_HIGH) SetRange(hwnd, SHORT1FROMMR(Range(hwnd)), v);
-  else if (property == PROP_POSITION) WinSendMsg(hwnd, SBM_SETPOS, MPFROMSHORT(v), MPVOID);
-  else return std::nullopt;
+  if (property == PROP_RANGE_LOW)
+    SetRange(hwnd, v, SHORT2FROMMR(Range(hwnd)));
+  else if (property == PROP_RANGE_HIGH)
+    SetRange(hwnd, SHORT1FROMMR(Range(hwnd)), v);
+  else if (property == PROP_POSITION)
+    WinSendMsg(hwnd, SBM_SETPOS, MPFROMSHORT(v), MPVOID);
+  else
+    return std::nullopt;
   return MRESULT{};
 }
 
 GuiControlClass scrollBarClass{GUI_CLASS_SCROLLBAR, WC_SCROLLBAR, GuiScrollBarProc, TypeName, GetProperty,
-                               SetProperty, nullptr, nullptr, {}};
+                               SetProperty,         nullptr,      nullptr,          {}};
 
 }  // namespace
 

@@ -59,7 +59,8 @@ MRESULT Create(const GuiControlClass& cls, HWND hwnd, MPARAM mp1, MPARAM mp2) {
 
 void Destroy(HWND hwnd) { GuiReleaseControlImage(hwnd, KindOf(WinQueryWindowULong(hwnd, QWL_STYLE))); }
 
-GuiControlClass staticClass{GUI_CLASS_STATIC, WC_STATIC, GuiStaticProc, TypeName, nullptr, nullptr, Create, Destroy, {}};
+GuiControlClass staticClass{GUI_CLASS_STATIC, WC_STATIC, GuiStaticProc, TypeName, nullptr,
+                            nullptr,          Create,    Destroy,       {}};
 
 }  // namespace
 

@@ -13,6 +13,7 @@ struct NamedMessage {
   const char* name;
 };
 
+// clang-format off
 constexpr NamedMessage namedMessages[] = {
     {0x00, "WM_NULL"},           {0x01, "WM_CREATE"},           {0x02, "WM_DESTROY"},
     {0x04, "WM_ENABLE"},         {0x05, "WM_SHOW"},             {0x06, "WM_MOVE"},
@@ -41,6 +42,7 @@ constexpr NamedMessage namedMessages[] = {
     {WM_GUIWINDOWLOADED, "WM_GUIWINDOWLOADED"},   {WM_GUIPARENTRESIZED, "WM_GUIPARENTRESIZED"},
     {WM_GUITHREADENDED, "WM_GUITHREADENDED"},
 };
+// clang-format on
 
 // WM_HITTEST, WM_CONTROLPOINTER and WM_MOUSEMOVE arrive with every mouse movement.
 bool ComesWithEveryMouseMove(ULONG msg, USHORT property) {

@@ -25,7 +25,8 @@ TEST_F(AboutDialogTest, IsCentredIgnoresEscAndClosesOnAClickOnItsPicture) {
         .Do("measure it", [&] { about = WindowPos(AboutWindowDef.hwndFrame); })
         .Press(VK_ESC)
         .Advance(1000)
-        .Do("see it stay", [&] { stayedAfterEsc = AboutWindowDef.hwndFrame && WinIsWindowVisible(AboutWindowDef.hwndFrame); })
+        .Do("see it stay",
+            [&] { stayedAfterEsc = AboutWindowDef.hwndFrame && WinIsWindowVisible(AboutWindowDef.hwndFrame); })
         .Click(CentreOfControl(AboutWindowDef, ABOUT_PICTURE, "the About picture"))
         .WaitUntil(Gone(AboutWindowDef, "the About dialog"))
         .Do("see the main window", [&] { mainWindowOn = WinIsWindowVisible(MainWindowDef.hwndFrame); })

@@ -83,8 +83,8 @@ class ScratchDirectoryTest : public testing::Test {
   std::optional<ScratchDirectory> scratch_;
 };
 
-inline EventRecord MakeEvent(int16_t month, int16_t day, int16_t year, int16_t leadDays,
-                             const char* text = "Event", int16_t sound = 0) {
+inline EventRecord MakeEvent(int16_t month, int16_t day, int16_t year, int16_t leadDays, const char* text = "Event",
+                             int16_t sound = 0) {
   EventRecord record{};
   record.leadDays = leadDays;
   record.sound = sound;

@@ -171,12 +171,10 @@ TEST_F(ConfigureDialogTest, FocusAndEnterFollowThePlatformsRulesForADialogWithou
     for (ULONG id : {CONFIGURE_ADD, CONFIGURE_DELETE, CONFIGURE_SAVE, CONFIGURE_ABORT, CONFIGURE_RESORT})
       EXPECT_FALSE(LONGFROMMR(WinSendMsg(Control(id), WM_QUERYDLGCODE, 0, 0)) & DLGC_DEFAULT) << id;
   });
-  driver().Press(VK_TAB).Press(VK_TAB).Do("Tab reaches Year", [] {
-    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), Control(CONFIGURE_YEAR));
-  });
-  driver().Type("27").Press(VK_TAB).WaitForQueueIdle().Do("27 replaced the 0", [] {
-    EXPECT_EQ(ControlText(CONFIGURE_YEAR), "27");
-  });
+  driver().Press(VK_TAB).Press(VK_TAB).Do("Tab reaches Year",
+                                          [] { EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), Control(CONFIGURE_YEAR)); });
+  driver().Type("27").Press(VK_TAB).WaitForQueueIdle().Do("27 replaced the 0",
+                                                          [] { EXPECT_EQ(ControlText(CONFIGURE_YEAR), "27"); });
   SelectRow(0);
   ClickButton("Delete").WaitForWindow("Delete Event");
   ClickButton("~Yes").WaitForQueueIdle().Do("the focus left the disabled Delete", [] {
@@ -323,7 +321,12 @@ TEST(DataFileIdentityTest, ASaveOverTheFileIsSeenAndAChangeOfModeIsNot) {
     bool seen;
   } cases[] = {
       {"replaced by a save", [] { ASSERT_EQ(WriteEvents(std::vector<EventRecord>{kTaxes}), 0); }, true},
-      {"rewritten in place, same size", [&] { WriteBytes(DATA_FILE_NAME, Encoded({kTaxes})); touchedLater(); }, true},
+      {"rewritten in place, same size",
+       [&] {
+         WriteBytes(DATA_FILE_NAME, Encoded({kTaxes}));
+         touchedLater();
+       },
+       true},
       {"removed", [] { std::filesystem::remove(DATA_FILE_NAME); }, true},
       {"a change of mode", [] { ASSERT_EQ(chmod(DATA_FILE_NAME, 0600), 0); }, false},
       {"nothing", [] {}, false},
@@ -437,12 +440,12 @@ TEST_F(ConfigureDialogTest, EventsBeyondWhatTheListHoldsAreKeptAndSavedAfterTheL
   });
   ClickButton("Add").WaitForWindow("Kestrova/2 - List Full").Do("a full list says so", [] {
     const ShownBox box = Box("Kestrova/2 - List Full");
-    EXPECT_EQ(box.text, "The list is full: it holds 32,767 events at most. Delete an event to make room for a new one.");
+    EXPECT_EQ(box.text,
+              "The list is full: it holds 32,767 events at most. Delete an event to make room for a new one.");
     EXPECT_EQ(box.owner, ConfigureWindowDef.hwndFrame);
   });
-  ClickButton("OK").WaitForQueueIdle().Do("and takes no new event", [] {
-    EXPECT_EQ(ListLines().size(), static_cast<size_t>(CONFIGURE_LIST_CAPACITY));
-  });
+  ClickButton("OK").WaitForQueueIdle().Do(
+      "and takes no new event", [] { EXPECT_EQ(ListLines().size(), static_cast<size_t>(CONFIGURE_LIST_CAPACITY)); });
   ClickButton("Save & Exit");
   EXPECT_EQ(RunDialog(), 0);
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), bytes);

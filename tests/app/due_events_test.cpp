@@ -68,8 +68,8 @@ TEST(IsEventDue, WorkedExamples) {
   for (const DueCase& c : cases) {
     FixedToday today(c.todayYear, c.todayMonth, c.todayDay);
     EXPECT_EQ(IsEventDue(c.day, c.month, c.year, c.lead), c.due)
-        << "today " << c.todayMonth << "/" << c.todayDay << "/" << c.todayYear << ", event " << c.month
-        << "/" << c.day << "/" << c.year << " lead " << c.lead;
+        << "today " << c.todayMonth << "/" << c.todayDay << "/" << c.todayYear << ", event " << c.month << "/" << c.day
+        << "/" << c.year << " lead " << c.lead;
   }
 }
 
@@ -110,9 +110,9 @@ TEST_F(BuildDueListTest, ListsDueEventsInFileOrderAndAsksForSound) {
   FixedToday today(2026, 12, 21);
   currentYear = 26;
   const std::vector<EventRecord> events = {
-      MakeEvent(12, 31, 0, 10, "late", 2),   // due, sound 2 is silent
-      MakeEvent(6, 1, 0, 7, "summer", 1),    // not due
-      MakeEvent(12, 22, 26, 1, "soon", 0),   // due
+      MakeEvent(12, 31, 0, 10, "late", 2),  // due, sound 2 is silent
+      MakeEvent(6, 1, 0, 7, "summer", 1),   // not due
+      MakeEvent(12, 22, 26, 1, "soon", 0),  // due
   };
   ASSERT_EQ(WriteEvents(events), 0);
   soundPending = 1;

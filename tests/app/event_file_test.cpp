@@ -110,8 +110,7 @@ TEST_F(EventFileTest, AMappedFileAndABlockReadStreamGiveTheSameRecords) {
 }
 
 TEST_F(EventFileTest, WrittenRecordsReadBackInOrder) {
-  const std::vector<EventRecord> events = {MakeEvent(1, 2, 0, 7, "first", 1),
-                                           MakeEvent(12, 31, 26, 0, "second", 2),
+  const std::vector<EventRecord> events = {MakeEvent(1, 2, 0, 7, "first", 1), MakeEvent(12, 31, 26, 0, "second", 2),
                                            MakeEvent(3, 15, -1, 99, "third", 0)};
   ASSERT_EQ(WriteEvents(events), 0);
   EXPECT_EQ(ReadBytes(DATA_FILE_NAME), Encoded(events));
@@ -173,12 +172,15 @@ int Refused() {
   errno = ENOTRECOVERABLE;
   return -1;
 }
-const FileOperations refusingOperations = {
-    [](const char*, int, mode_t) { return Refused(); },  [](int, const void*, std::size_t) -> ssize_t { return Refused(); },
-    [](int, uid_t, gid_t) { return Refused(); },         [](int, mode_t) { return Refused(); },
-    [](int) { return Refused(); },                       [](int) { return Refused(); },
-    [](const char*, const char*) { return Refused(); }, [](int, off_t) { return Refused(); },
-    [](int, off_t) { return Refused(); }};
+const FileOperations refusingOperations = {[](const char*, int, mode_t) { return Refused(); },
+                                           [](int, const void*, std::size_t) -> ssize_t { return Refused(); },
+                                           [](int, uid_t, gid_t) { return Refused(); },
+                                           [](int, mode_t) { return Refused(); },
+                                           [](int) { return Refused(); },
+                                           [](int) { return Refused(); },
+                                           [](const char*, const char*) { return Refused(); },
+                                           [](int, off_t) { return Refused(); },
+                                           [](int, off_t) { return Refused(); }};
 
 // A link is followed only when it is the user's own (or root's) and ends at a regular file. Each
 // refused case reads as no events, and a save is refused with its errno before any file operation,
@@ -200,12 +202,9 @@ TEST_F(EventFileTest, ALinkOfAnotherUsersOrToAnythingButARegularFileIsNeitherRea
     int error;
     const char* name;
   } cases[] = {
-      {"/dev/zero", EPERM, "a device"},
-      {"store/fifo", EPERM, "a FIFO"},
-      {"store", EISDIR, "a directory"},
-      {"store/loop-a", ELOOP, "a loop of links"},
-      {"store/missing", ENOENT, "nothing"},
-      {"store/foreign", privileged ? EPERM : 0, "a link of another user's"},
+      {"/dev/zero", EPERM, "a device"},     {"store/fifo", EPERM, "a FIFO"},
+      {"store", EISDIR, "a directory"},     {"store/loop-a", ELOOP, "a loop of links"},
+      {"store/missing", ENOENT, "nothing"}, {"store/foreign", privileged ? EPERM : 0, "a link of another user's"},
   };
   for (const auto& c : cases) {
     if (c.error == 0) continue;
@@ -250,7 +249,18 @@ TEST_F(EventFileTest, ANewFileGetsTheUsualModeForTheUmask) {
 
 // File operations that fail at one chosen step, the way a full disk or a broken device would.
 enum class FailingStep {
-  None, CheckWritable, Create, SetOwner, SetMode, Write, WriteAfterShortWrite, Sync, Close, Rename, Truncate, Allocate
+  None,
+  CheckWritable,
+  Create,
+  SetOwner,
+  SetMode,
+  Write,
+  WriteAfterShortWrite,
+  Sync,
+  Close,
+  Rename,
+  Truncate,
+  Allocate
 };
 FailingStep failingStep = FailingStep::None;
 int failingErrno = 0;
@@ -288,12 +298,8 @@ ssize_t FaultyWrite(int fd, const void* data, std::size_t size) {
 int FaultyFchown(int fd, uid_t owner, gid_t group) {
   return failingStep == FailingStep::SetOwner ? Fail() : ::fchown(fd, owner, group);
 }
-int FaultyFchmod(int fd, mode_t mode) {
-  return failingStep == FailingStep::SetMode ? Fail() : ::fchmod(fd, mode);
-}
-int FaultySync(int fd) {
-  return failingStep == FailingStep::Sync && fd != directoryFd ? Fail() : ::fsync(fd);
-}
+int FaultyFchmod(int fd, mode_t mode) { return failingStep == FailingStep::SetMode ? Fail() : ::fchmod(fd, mode); }
+int FaultySync(int fd) { return failingStep == FailingStep::Sync && fd != directoryFd ? Fail() : ::fsync(fd); }
 int FaultyClose(int fd) {
   const int result = ::close(fd);
   return failingStep == FailingStep::Close && fd == newFileFd ? Fail() : result;
@@ -307,7 +313,7 @@ int FaultyFtruncate(int fd, off_t length) {
 int FaultyAllocate(int fd, off_t length) {
   return failingStep == FailingStep::Allocate ? Fail() : SystemFileOperations().allocate(fd, length);
 }
-const FileOperations faultyOperations = {FaultyOpen,  FaultyWrite, FaultyFchown, FaultyFchmod,   FaultySync,
+const FileOperations faultyOperations = {FaultyOpen,  FaultyWrite,  FaultyFchown,    FaultyFchmod,  FaultySync,
                                          FaultyClose, FaultyRename, FaultyFtruncate, FaultyAllocate};
 
 TEST_F(EventFileTest, AFailureAtAnyStepReportsItsErrnoAndKeepsTheOldFile) {
@@ -527,8 +533,9 @@ int LoggingRename(const char* from, const char* to) {
   steps.push_back(std::string("rename to ") + to);
   return std::rename(from, to);
 }
-const FileOperations loggingOperations = {LoggingOpen,  LoggingWrite,  LoggingFchown, LoggingFchmod, LoggingSync,
-                                          LoggingClose, LoggingRename, ::ftruncate,   SystemFileOperations().allocate};
+const FileOperations loggingOperations = {LoggingOpen,   LoggingWrite, LoggingFchown,
+                                          LoggingFchmod, LoggingSync,  LoggingClose,
+                                          LoggingRename, ::ftruncate,  SystemFileOperations().allocate};
 
 TEST_F(EventFileTest, ASaveSyncsTheNewFileBeforeTheRenameAndTheDirectoryAfterIt) {
   WriteBytes(DATA_FILE_NAME, Encoded(MakeEvent(1, 1, 0, 0, "old")));
@@ -541,10 +548,10 @@ TEST_F(EventFileTest, ASaveSyncsTheNewFileBeforeTheRenameAndTheDirectoryAfterIt)
   SetFileOperations(nullptr);
   ASSERT_EQ(result, 0);
   const std::string owner = std::to_string(old.st_uid) + ":" + std::to_string(old.st_gid);
-  EXPECT_EQ(steps, (std::vector<std::string>{"open new file", "fchown new file " + owner, "fchmod new file 640",
-                                             "write new file", "fsync new file", "close new file",
-                                             "rename to Kestrov2.Dat", "open directory", "fsync directory",
-                                             "close directory"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"open new file", "fchown new file " + owner, "fchmod new file 640",
+                                      "write new file", "fsync new file", "close new file", "rename to Kestrov2.Dat",
+                                      "open directory", "fsync directory", "close directory"}));
 }
 
 // The id of a process that has ended and been reaped.
@@ -568,8 +575,11 @@ TEST_F(EventFileTest, LeftoversOfKilledSavesAreRemovedAtStartAndBySavesButNotARu
   const std::string running = stem + "1-1";  // locked, as a save under way holds it
   const std::vector<std::string> others = {
       running,
-      stem + ended + "-100",     // an attempt number this program never uses
-      stem + "0" + ended + "-0", stem + ended + "-0.bak", stem + ended, stem + "-" + ended + "-0",
+      stem + ended + "-100",  // an attempt number this program never uses
+      stem + "0" + ended + "-0",
+      stem + ended + "-0.bak",
+      stem + ended,
+      stem + "-" + ended + "-0",
       "kestrov2.dat.new-" + ended + "-0",  // another spelling than the data file's
       "Other.dat.new-" + ended + "-0",
   };

@@ -40,7 +40,8 @@ const std::vector<HeardTone> kReminderTune = {{400, 100}, {500, 100}, {600, 100}
 
 std::vector<HeardTone> Heard(const HeadlessBackend& backend) {
   std::vector<HeardTone> heard;
-  for (const HeadlessBackend::Tone& tone : backend.Tones()) heard.push_back({tone.frequency, tone.durationMilliseconds});
+  for (const HeadlessBackend::Tone& tone : backend.Tones())
+    heard.push_back({tone.frequency, tone.durationMilliseconds});
   return heard;
 }
 
@@ -143,23 +144,24 @@ TEST_F(MainWindowTest, NormalModeListsTheDueEventsWithoutATuneAndStays) {
     const HWND button = MainControl(MAIN_ANIMATED_BUTTON);
     driver.WaitUntil(Loaded(MainWindowDef, "the main window"))
         .Advance(60'000)
-        .Do("read the window", [&, button] {
-          EXPECT_TRUE(WinIsWindowVisible(MainWindowDef.hwndFrame)) << "the program stays";
-          const SWP frame = WindowPos(MainWindowDef.hwndFrame);
-          ExpectCentred(frame.x, frame.y, frame.cx, frame.cy);
-          const HWND list = MainControl(MAIN_DUE_LIST);
-          const auto count = SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, MPVOID, MPVOID));
-          for (SHORT i = 0; i < static_cast<SHORT>(count); ++i) {
-            char text[128] = {};
-            WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof text), MPFROMP(text));
-            lines.emplace_back(text);
-          }
-          // The column headings stand just above the list, whose height the system cut to whole items.
-          const SWP listPos = WindowPos(list);
-          for (const USHORT heading : {MAIN_DATE_HEADING, MAIN_MESSAGE_HEADING})
-            EXPECT_EQ(WindowPos(MainControl(heading)).y, listPos.y + listPos.cy + 1) << "heading " << heading;
-          EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), button);
-        })
+        .Do("read the window",
+            [&, button] {
+              EXPECT_TRUE(WinIsWindowVisible(MainWindowDef.hwndFrame)) << "the program stays";
+              const SWP frame = WindowPos(MainWindowDef.hwndFrame);
+              ExpectCentred(frame.x, frame.y, frame.cx, frame.cy);
+              const HWND list = MainControl(MAIN_DUE_LIST);
+              const auto count = SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, MPVOID, MPVOID));
+              for (SHORT i = 0; i < static_cast<SHORT>(count); ++i) {
+                char text[128] = {};
+                WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof text), MPFROMP(text));
+                lines.emplace_back(text);
+              }
+              // The column headings stand just above the list, whose height the system cut to whole items.
+              const SWP listPos = WindowPos(list);
+              for (const USHORT heading : {MAIN_DATE_HEADING, MAIN_MESSAGE_HEADING})
+                EXPECT_EQ(WindowPos(MainControl(heading)).y, listPos.y + listPos.cy + 1) << "heading " << heading;
+              EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), button);
+            })
         .Click(CentreOf(button));
   });
   EXPECT_EQ(exitCode, 0);
@@ -179,15 +181,16 @@ TEST_F(MainWindowTest, TheHeadingAndTheColumnHeadingsLieInsideTheClient) {
   WriteDataFile({DueToday("Dentist", 0)});
   const int exitCode = RunProgram({}, [&](ScriptDriver& driver) {
     driver.WaitUntil(Loaded(MainWindowDef, "the main window"))
-        .Do("measure the headings", [] {
-          const RECTL client = ReadWindowTree(MainWindowDef.hwndClient).screenRect;
-          const HWND heading = FindVisibleWindowWithText("Upcoming events:");
-          ASSERT_NE(heading, 0u);
-          for (const HWND shown : {heading, MainControl(MAIN_DATE_HEADING), MainControl(MAIN_MESSAGE_HEADING)}) {
-            const WindowInfo info = ReadWindowTree(shown);
-            EXPECT_TRUE(Contains(client, info.screenRect)) << info.text;
-          }
-        })
+        .Do("measure the headings",
+            [] {
+              const RECTL client = ReadWindowTree(MainWindowDef.hwndClient).screenRect;
+              const HWND heading = FindVisibleWindowWithText("Upcoming events:");
+              ASSERT_NE(heading, 0u);
+              for (const HWND shown : {heading, MainControl(MAIN_DATE_HEADING), MainControl(MAIN_MESSAGE_HEADING)}) {
+                const WindowInfo info = ReadWindowTree(shown);
+                EXPECT_TRUE(Contains(client, info.screenRect)) << info.text;
+              }
+            })
         .Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON)));
   });
   EXPECT_EQ(exitCode, 0);
@@ -196,12 +199,16 @@ TEST_F(MainWindowTest, TheHeadingAndTheColumnHeadingsLieInsideTheClient) {
 TEST_F(MainWindowTest, TheMainWindowIsInTheSwitchListUnderTheLongName) {
   SWCNTRL entry{};
   ULONG queried = 1;
-  EXPECT_EQ(RunProgram({}, [&](ScriptDriver& driver) {
-              driver.WaitUntil(Loaded(MainWindowDef, "the main window"))
-                  .Do("query the switch list",
-                      [&] { queried = WinQuerySwitchEntry(WinQuerySwitchHandle(MainWindowDef.hwndFrame, 0), &entry); })
-                  .Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON)));
-            }),
+  EXPECT_EQ(RunProgram({},
+                       [&](ScriptDriver& driver) {
+                         driver.WaitUntil(Loaded(MainWindowDef, "the main window"))
+                             .Do("query the switch list",
+                                 [&] {
+                                   queried =
+                                       WinQuerySwitchEntry(WinQuerySwitchHandle(MainWindowDef.hwndFrame, 0), &entry);
+                                 })
+                             .Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON)));
+                       }),
             0);
   ASSERT_EQ(queried, 0u);
   EXPECT_STREQ(entry.szSwtitle, "Kestrova2");
@@ -214,7 +221,8 @@ TEST_F(MainWindowTest, TheMainWindowIsInTheSwitchListUnderTheLongName) {
 TEST_F(MainWindowTest, TheListStaysAsItWasAfterConfigureSavesADeletion) {
   WriteDataFile({DueToday("Dentist", 0), DueToday("Plumber", 0)});
   const Target firstConfigureRow{"the Configure list's first row", []() -> std::optional<POINTL> {
-                                   const HWND list = WinWindowFromID(ConfigureWindowDef.hwndFrame, CONFIGURE_EVENT_LIST);
+                                   const HWND list =
+                                       WinWindowFromID(ConfigureWindowDef.hwndFrame, CONFIGURE_EVENT_LIST);
                                    RECTL rect{};
                                    if (!list || !WinQueryWindowRect(list, &rect)) return std::nullopt;
                                    POINTL row{rect.xLeft + 20, rect.yTop - 6};
@@ -233,10 +241,11 @@ TEST_F(MainWindowTest, TheListStaysAsItWasAfterConfigureSavesADeletion) {
         .Advance(200)
         .Click(CentreOfControl(ConfigureWindowDef, CONFIGURE_SAVE, "Save & Exit"))
         .WaitUntil(Gone(ConfigureWindowDef, "the Configure dialog"))
-        .Do("count the main list's lines", [&] {
-          linesAfterSave = static_cast<SHORT>(
-              SHORT1FROMMR(WinSendMsg(MainControl(MAIN_DUE_LIST), LM_QUERYITEMCOUNT, MPVOID, MPVOID)));
-        })
+        .Do("count the main list's lines",
+            [&] {
+              linesAfterSave = static_cast<SHORT>(
+                  SHORT1FROMMR(WinSendMsg(MainControl(MAIN_DUE_LIST), LM_QUERYITEMCOUNT, MPVOID, MPVOID)));
+            })
         .Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON)));
   });
   EXPECT_EQ(exitCode, 0);
@@ -267,11 +276,13 @@ TEST_P(ProgramEndingTest, GivesExitCodeZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ProgramEndingTest,
-    testing::Values(
-        Ending{"ClickOnTheAnimatedButton", [](ScriptDriver& d) { d.Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON))); }},
-        Ending{"SpaceBarOnTheFocusedButton", [](ScriptDriver& d) { d.Press(VK_SPACE); }},
-        Ending{"ClosingTheWindow",
-               [](ScriptDriver& d) { d.Do("close", [] { WinPostMsg(MainWindowDef.hwndFrame, WM_CLOSE, MPVOID, MPVOID); }); }}),
+    testing::Values(Ending{"ClickOnTheAnimatedButton",
+                           [](ScriptDriver& d) { d.Click(CentreOf(MainControl(MAIN_ANIMATED_BUTTON))); }},
+                    Ending{"SpaceBarOnTheFocusedButton", [](ScriptDriver& d) { d.Press(VK_SPACE); }},
+                    Ending{"ClosingTheWindow",
+                           [](ScriptDriver& d) {
+                             d.Do("close", [] { WinPostMsg(MainWindowDef.hwndFrame, WM_CLOSE, MPVOID, MPVOID); });
+                           }}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.how); });
 
 // Alt with a capital or a small letter: C opens the Configure dialog, A the About dialog.

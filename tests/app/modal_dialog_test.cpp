@@ -82,13 +82,14 @@ TEST_P(MainWindowUnderConfigureTest, ReachesNothingAndTheEditIsSaved) {
         .Type("Plumber");
     GetParam().act(driver, backend());
     driver.WaitForQueueIdle()
-        .Do("count the windows", [&] {
-          configures = ShownWithTitle("Configure Kestrova/2");
-          abouts = ShownWithTitle("About Kestrova/2");
-          errors = ShownWithTitle("Runtime Error");
-          mainShown = WinIsWindowVisible(MainWindowDef.hwndFrame);
-          configureActive = WinQueryActiveWindow(HWND_DESKTOP) == configure;
-        })
+        .Do("count the windows",
+            [&] {
+              configures = ShownWithTitle("Configure Kestrova/2");
+              abouts = ShownWithTitle("About Kestrova/2");
+              errors = ShownWithTitle("Runtime Error");
+              mainShown = WinIsWindowVisible(MainWindowDef.hwndFrame);
+              configureActive = WinQueryActiveWindow(HWND_DESKTOP) == configure;
+            })
         .Click(CentreOfControl(ConfigureWindowDef, CONFIGURE_SAVE, "Save & Exit"))
         .WaitUntil(Gone(ConfigureWindowDef, "the Configure dialog"))
         .WaitUntil(pm::harness::Satisfied("the main window enabled",

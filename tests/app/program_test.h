@@ -85,9 +85,8 @@ class ProgramTest : public pm::harness::BarePlatformTest {
   }
 
   static pm::harness::Condition Loaded(const GuiWindowDef& window, std::string name) {
-    return pm::harness::Satisfied(name + " shown", [&window] {
-      return window.hwndFrame != 0 && WinIsWindowVisible(window.hwndFrame);
-    });
+    return pm::harness::Satisfied(name + " shown",
+                                  [&window] { return window.hwndFrame != 0 && WinIsWindowVisible(window.hwndFrame); });
   }
   static pm::harness::Condition Gone(const GuiWindowDef& window, std::string name) {
     return pm::harness::Satisfied(name + " gone", [&window] { return window.hwndFrame == 0; });

@@ -72,8 +72,7 @@ TEST_P(ScreenFitTest, EveryWindowLiesOnTheScreenInAReadableSize) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
                          ::testing::Values(Screen{640, 480, 96, 520, 640}, Screen{800, 600, 96, 650, 800},
                                            Screen{1024, 768, 96, 830, 830}, Screen{1280, 1024, 96, 830, 830},
-                                           Screen{3840, 2160, 192, 1600, 1700},
-                                           Screen{1920, 1080, 192, 1100, 1920}),
+                                           Screen{3840, 2160, 192, 1600, 1700}, Screen{1920, 1080, 192, 1100, 1920}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            const Screen& s = info.param;
                            return std::to_string(s.width) + "x" + std::to_string(s.height) + "at" +

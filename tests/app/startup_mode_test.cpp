@@ -83,8 +83,8 @@ TEST(TodayDate, SystemClockAgreesWithTheLocalDateText) {
   const std::vector<int> after = LocalDateText();
   const std::vector<int> read = {today.month, today.day, today.year};
   EXPECT_TRUE(read == before || read == after)
-      << read[0] << "/" << read[1] << "/" << read[2] << " against " << before[0] << "/" << before[1] << "/"
-      << before[2] << " and " << after[0] << "/" << after[1] << "/" << after[2];
+      << read[0] << "/" << read[1] << "/" << read[2] << " against " << before[0] << "/" << before[1] << "/" << before[2]
+      << " and " << after[0] << "/" << after[1] << "/" << after[2];
 }
 
 }  // namespace

@@ -16,9 +16,7 @@ using pm::harness::LivePresentationSpaces;
 TEST_F(DrawingPresentationSpaces, NoneIsLeftBehind) {
   const HWND window = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", 0, 0, 0, 40, 20, 0, HWND_TOP, 1, nullptr, nullptr);
   const size_t before = LivePresentationSpaces();
-  const auto expectNoneLeft = [&](const char* operation) {
-    EXPECT_EQ(LivePresentationSpaces(), before) << operation;
-  };
+  const auto expectNoneLeft = [&](const char* operation) { EXPECT_EQ(LivePresentationSpaces(), before) << operation; };
 
   GuiFontCount();
   expectNoneLeft("GuiFontCount");

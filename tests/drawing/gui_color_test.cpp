@@ -30,9 +30,9 @@ TEST_F(DrawingColor, WithoutParameterTheFallbackIsASystemColourOrAnIndex) {
       {-50, WinQuerySysColor(HWND_DESKTOP, -50, 0)},
       {CLR_BLUE, 0x0000FF},
       {CLR_PALEGRAY, 0xCCCCCC},
-      {-9, -9},     // neither: the fallback itself
+      {-9, -9},  // neither: the fallback itself
       {-51, -51},
-      {16, 16},     // beyond the default colour table
+      {16, 16},  // beyond the default colour table
   };
   for (const auto& c : cases)
     EXPECT_EQ(GuiQueryPresColor(window, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, c.fallback), c.rgb) << c.fallback;

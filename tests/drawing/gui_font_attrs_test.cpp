@@ -28,16 +28,16 @@ TEST_F(DrawingFontAttrs, NamesGiveFaceSizeAndSelection) {
       {"8.System VIO", "System VIO", 10, 0},
       {"18.Times New Roman Italic", "Times New Roman Italic", 24, 0},
       {"12.Helv.Outline", "Helv", 16, FATTR_SEL_OUTLINE},
-      {"12.Helv.underscore", "Helv", 16, 0},                      // the words are case-sensitive
-      {"12.Helv.Underscored.Strikeout", "Helv", 16, 18},          // a word may go on
-      {" +14.Helv", "Helv", 18, 0},                              // read as strtol reads it
+      {"12.Helv.underscore", "Helv", 16, 0},              // the words are case-sensitive
+      {"12.Helv.Underscored.Strikeout", "Helv", 16, 18},  // a word may go on
+      {" +14.Helv", "Helv", 18, 0},                       // read as strtol reads it
       {"-6.Helv", "Helv", -8, 0},
-      {"Helv", "Helv", 0, 0},                                     // no point: the whole name, no size
-      {".Strikeout", "Strikeout", 0, FATTR_SEL_STRIKEOUT},        // the face part is tested too
+      {"Helv", "Helv", 0, 0},                               // no point: the whole name, no size
+      {".Strikeout", "Strikeout", 0, FATTR_SEL_STRIKEOUT},  // the face part is tested too
       {"", "", 0, 0},
-      {"1610612735.Helv", "Helv", 2147483646, 0},                 // the largest size that fits
-      {"1610612736.Helv", "Helv", 0, 0},                          // its heights would not fit 32 bits
-      {"99999999999999999999.Helv", "Helv", 0, 0},                // beyond any integer
+      {"1610612735.Helv", "Helv", 2147483646, 0},   // the largest size that fits
+      {"1610612736.Helv", "Helv", 0, 0},            // its heights would not fit 32 bits
+      {"99999999999999999999.Helv", "Helv", 0, 0},  // beyond any integer
   };
   for (const AttrsCase& c : cases) {
     FATTRS attrs;

@@ -30,8 +30,8 @@ HBITMAP RampBitmap(uint16_t bitCount) {
   std::memcpy(info.data() + sizeof header, table, sizeof table);
   const std::vector<uint8_t> bits = bf::PackPixels(kWidth, kHeight, bitCount, pixels);
   const HPS hps = WinGetPS(HWND_DESKTOP);
-  const HBITMAP bitmap = GpiCreateBitmap(hps, &header, CBM_INIT, bits.data(),
-                                         reinterpret_cast<const BITMAPINFO2*>(info.data()));
+  const HBITMAP bitmap =
+      GpiCreateBitmap(hps, &header, CBM_INIT, bits.data(), reinterpret_cast<const BITMAPINFO2*>(info.data()));
   WinReleasePS(hps);
   return bitmap;
 }

@@ -109,8 +109,8 @@ void ImageTest::TearDown() {
 
 std::string ImageTest::WriteFile(const std::vector<uint8_t>& bytes) {
   const std::filesystem::path path = scratch_ / ("image" + std::to_string(++files_));
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path.string();
 }
 

@@ -18,8 +18,8 @@ namespace bf = kestrova::bitmap_file;
 
 // The module of the registered resources and their ids.
 inline constexpr HMODULE kImageModule = 90;
-inline constexpr ULONG kPointerId = 1;     // a 32 x 32 colour pointer, hot spot (5, 7)
-inline constexpr ULONG kBitmapId = 2;      // a 24 x 16 4-bit bitmap
+inline constexpr ULONG kPointerId = 1;  // a 32 x 32 colour pointer, hot spot (5, 7)
+inline constexpr ULONG kBitmapId = 2;   // a 24 x 16 4-bit bitmap
 inline constexpr ULONG kMissingId = 99;
 
 // A bitmap of one colour: palette index 1 (red) for 1 to 8 bits, red itself at 24.

@@ -93,8 +93,9 @@ int main() {
   MapGoneWindow(probe, later);
   if (passedOn != std::vector<XID>{other, later})
     return Fail("after the backend ended, only the error about the other window must be passed on");
-  std::printf("x_error_probe: the error about the destroyed native window was dropped, the other passed on, "
-              "also after the backend ended\n");
+  std::printf(
+      "x_error_probe: the error about the destroyed native window was dropped, the other passed on, "
+      "also after the backend ended\n");
   XCloseDisplay(probe);
   return 0;
 }

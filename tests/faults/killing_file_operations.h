@@ -20,9 +20,9 @@ struct SaveCall {
 
 struct KillPoint {
   enum class When { Before, Inside, After };
-  std::size_t call;        // index into the save's calls
+  std::size_t call;  // index into the save's calls
   When when;
-  std::size_t bytes = 0;   // Inside a write: how many of its bytes reach the file first
+  std::size_t bytes = 0;  // Inside a write: how many of its bytes reach the file first
   std::string Describe(const std::vector<SaveCall>& calls) const;
 };
 

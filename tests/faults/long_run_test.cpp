@@ -116,7 +116,8 @@ TEST_F(LongRunTest, TheHeapAfterTheRunAndTheOpeningsIsTheHeapAfterTheFirstMinute
   WriteBytes(DATA_FILE_NAME, Encoded({MakeEvent(12, 25, 0, 7, "Christmas", 1), MakeEvent(3, 14, 0, 7, "Dentist")}));
   GuiDefineWindow(&MainWindowDef, WIN_MAIN, "Frame", MainWindowProc, 0);
   ASSERT_TRUE(GuiLoadWindow(&MainWindowDef, GuiDesktopDef()));
-  buttonProcedure = WinSubclassWindow(WinWindowFromID(MainWindowDef.hwndClient, MAIN_ANIMATED_BUTTON), CountingButtonProc);
+  buttonProcedure =
+      WinSubclassWindow(WinWindowFromID(MainWindowDef.hwndClient, MAIN_ANIMATED_BUTTON), CountingButtonProc);
   ASSERT_NE(buttonProcedure, nullptr);
   animationTicks = 0;
   start_ = screen_.Now();
@@ -126,9 +127,10 @@ TEST_F(LongRunTest, TheHeapAfterTheRunAndTheOpeningsIsTheHeapAfterTheFirstMinute
   GuiDestroyWindow(&MainWindowDef);
 
   const uint64_t ran = screen_.Now() - start_;
-  std::printf("%.2f hours of virtual time, %llu animation steps, %d openings of Configure; heap after the first "
-              "minute %zu bytes, at the end %zu bytes\n", static_cast<double>(ran) / kHour,
-              static_cast<unsigned long long>(animationTicks), openings_, heap_[0], heap_[1]);
+  std::printf(
+      "%.2f hours of virtual time, %llu animation steps, %d openings of Configure; heap after the first "
+      "minute %zu bytes, at the end %zu bytes\n",
+      static_cast<double>(ran) / kHour, static_cast<unsigned long long>(animationTicks), openings_, heap_[0], heap_[1]);
   RecordProperty("heap_first_minute", static_cast<int>(heap_[0]));
   RecordProperty("heap_end", static_cast<int>(heap_[1]));
   EXPECT_EQ(readings_, 2);

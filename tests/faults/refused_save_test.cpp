@@ -151,7 +151,8 @@ class SmallDisk {
   // Empty when the disk is mounted; otherwise why not.
   const std::string& why() const { return why_; }
   static bool SetReadOnly(bool readOnly) {
-    return mount(nullptr, ".", nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0), "size=16k") == 0;
+    return mount(nullptr, ".", nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0), "size=16k") ==
+           0;
   }
   // Writes a file of blanks until the disk is full.
   static void Fill(const char* name) {

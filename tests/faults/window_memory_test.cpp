@@ -14,8 +14,7 @@ namespace {
 using WindowMemoryTest = pm::harness::PlatformTest;
 
 HWND CreateFrame(const std::string& text) {
-  return WinCreateWindow(HWND_DESKTOP, WC_FRAME, text.c_str(), 0, 0, 0, 100, 20, 0, HWND_TOP, 1, nullptr,
-                         nullptr);
+  return WinCreateWindow(HWND_DESKTOP, WC_FRAME, text.c_str(), 0, 0, 0, 100, 20, 0, HWND_TOP, 1, nullptr, nullptr);
 }
 
 TEST_F(WindowMemoryTest, ADestroyedWindowsTextIsGivenBack) {

@@ -7,8 +7,7 @@
 namespace pm::harness {
 
 Condition WindowWithTextVisible(const std::string& text) {
-  return {"a visible window with the text \"" + text + "\"",
-          [text] { return FindVisibleWindowWithText(text) != 0; }};
+  return {"a visible window with the text \"" + text + "\"", [text] { return FindVisibleWindowWithText(text) != 0; }};
 }
 
 Condition WindowVisible(HWND hwnd, const std::string& name) {
@@ -18,8 +17,7 @@ Condition WindowVisible(HWND hwnd, const std::string& name) {
 Condition QueueIdle(HAB hab, const screen::HeadlessBackend& backend) {
   return {"the queue is idle", [hab, &backend] {
             QMSG message{};
-            return backend.PendingInputCount() == 0 &&
-                   WinPeekMsg(hab, &message, 0, 0, 0, PM_NOREMOVE) == FALSE;
+            return backend.PendingInputCount() == 0 && WinPeekMsg(hab, &message, 0, 0, 0, PM_NOREMOVE) == FALSE;
           }};
 }
 

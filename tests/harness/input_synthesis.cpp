@@ -114,8 +114,10 @@ void InjectDrag(HeadlessBackend& backend, POINTL from, POINTL to, MouseButton bu
 
 void InjectText(HeadlessBackend& backend, std::string_view text) {
   for (const char character : text) {
-    if (const USHORT virtualKey = VirtualKeyOfCharacter(character)) InjectVirtualKey(backend, virtualKey);
-    else InjectCharacterKey(backend, character, 0);
+    if (const USHORT virtualKey = VirtualKeyOfCharacter(character))
+      InjectVirtualKey(backend, virtualKey);
+    else
+      InjectCharacterKey(backend, character, 0);
   }
 }
 

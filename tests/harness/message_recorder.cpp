@@ -117,7 +117,8 @@ std::vector<RecordedMessage> MessageRecorder::Of(ULONG msg) const {
 std::vector<USHORT> MessageRecorder::NotificationCodes(USHORT id) const {
   std::vector<USHORT> codes;
   for (const RecordedMessage& m : Of(WM_CONTROL))
-    if (SHORT1FROMMP(reinterpret_cast<MPARAM>(m.mp1)) == id) codes.push_back(SHORT2FROMMP(reinterpret_cast<MPARAM>(m.mp1)));
+    if (SHORT1FROMMP(reinterpret_cast<MPARAM>(m.mp1)) == id)
+      codes.push_back(SHORT2FROMMP(reinterpret_cast<MPARAM>(m.mp1)));
   return codes;
 }
 
@@ -139,7 +140,8 @@ std::vector<USHORT> MessageRecorder::NotificationCodes(USHORT id) const {
   if (e == expected.size() && r == messages_.size()) return ::testing::AssertionSuccess();
   const std::string name = sequence.name.empty() ? "message sequence" : "message sequence \"" + sequence.name + "\"";
   return ::testing::AssertionFailure() << name << " differs at expected entry " << e << ", recorded message " << r
-                                       << "\n" << SideBySide(expected, e, messages_, r);
+                                       << "\n"
+                                       << SideBySide(expected, e, messages_, r);
 }
 
 ::testing::AssertionResult MessageRecorder::Matches(const std::vector<ExpectedMessage>& expected) const {
@@ -152,7 +154,8 @@ std::vector<USHORT> MessageRecorder::NotificationCodes(USHORT id) const {
 
 std::string MessageRecorder::Describe() const {
   std::ostringstream out;
-  for (const RecordedMessage& m : messages_) out << std::string(static_cast<size_t>(m.depth) * 2, ' ') << Format(m) << "\n";
+  for (const RecordedMessage& m : messages_)
+    out << std::string(static_cast<size_t>(m.depth) * 2, ' ') << Format(m) << "\n";
   return out.str();
 }
 
@@ -162,20 +165,34 @@ std::string MessageRecorder::MessageName(ULONG msg) {
     const char* name;
   };
   static const Name names[] = {
-      {WM_CREATE, "WM_CREATE"},       {WM_DESTROY, "WM_DESTROY"},
-      {WM_ENABLE, "WM_ENABLE"},       {WM_SHOW, "WM_SHOW"},
-      {WM_MOVE, "WM_MOVE"},           {WM_SIZE, "WM_SIZE"},
-      {WM_ADJUSTWINDOWPOS, "WM_ADJUSTWINDOWPOS"}, {WM_SETWINDOWPARAMS, "WM_SETWINDOWPARAMS"},
-      {WM_QUERYWINDOWPARAMS, "WM_QUERYWINDOWPARAMS"}, {WM_HITTEST, "WM_HITTEST"},
-      {WM_ACTIVATE, "WM_ACTIVATE"},   {WM_SETFOCUS, "WM_SETFOCUS"},
-      {WM_SETSELECTION, "WM_SETSELECTION"}, {WM_COMMAND, "WM_COMMAND"},
-      {WM_SYSCOMMAND, "WM_SYSCOMMAND"}, {WM_PAINT, "WM_PAINT"},
-      {WM_TIMER, "WM_TIMER"},         {WM_CLOSE, "WM_CLOSE"},
-      {WM_QUIT, "WM_QUIT"},           {WM_CONTROL, "WM_CONTROL"},
-      {WM_FOCUSCHANGE, "WM_FOCUSCHANGE"}, {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
-      {WM_MOUSEMOVE, "WM_MOUSEMOVE"}, {WM_BUTTON1DOWN, "WM_BUTTON1DOWN"},
-      {WM_BUTTON1UP, "WM_BUTTON1UP"}, {WM_BUTTON1DBLCLK, "WM_BUTTON1DBLCLK"},
-      {WM_BUTTON2DOWN, "WM_BUTTON2DOWN"}, {WM_BUTTON2UP, "WM_BUTTON2UP"},
+      {WM_CREATE, "WM_CREATE"},
+      {WM_DESTROY, "WM_DESTROY"},
+      {WM_ENABLE, "WM_ENABLE"},
+      {WM_SHOW, "WM_SHOW"},
+      {WM_MOVE, "WM_MOVE"},
+      {WM_SIZE, "WM_SIZE"},
+      {WM_ADJUSTWINDOWPOS, "WM_ADJUSTWINDOWPOS"},
+      {WM_SETWINDOWPARAMS, "WM_SETWINDOWPARAMS"},
+      {WM_QUERYWINDOWPARAMS, "WM_QUERYWINDOWPARAMS"},
+      {WM_HITTEST, "WM_HITTEST"},
+      {WM_ACTIVATE, "WM_ACTIVATE"},
+      {WM_SETFOCUS, "WM_SETFOCUS"},
+      {WM_SETSELECTION, "WM_SETSELECTION"},
+      {WM_COMMAND, "WM_COMMAND"},
+      {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+      {WM_PAINT, "WM_PAINT"},
+      {WM_TIMER, "WM_TIMER"},
+      {WM_CLOSE, "WM_CLOSE"},
+      {WM_QUIT, "WM_QUIT"},
+      {WM_CONTROL, "WM_CONTROL"},
+      {WM_FOCUSCHANGE, "WM_FOCUSCHANGE"},
+      {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+      {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+      {WM_BUTTON1DOWN, "WM_BUTTON1DOWN"},
+      {WM_BUTTON1UP, "WM_BUTTON1UP"},
+      {WM_BUTTON1DBLCLK, "WM_BUTTON1DBLCLK"},
+      {WM_BUTTON2DOWN, "WM_BUTTON2DOWN"},
+      {WM_BUTTON2UP, "WM_BUTTON2UP"},
       {WM_CHAR, "WM_CHAR"},
   };
   for (const Name& n : names)

@@ -64,8 +64,8 @@ struct ExpectedMessage {
   ULONG msg;
   MessageKind kind;
   MessageFlags flags = MessageFlags::None;
-  HWND hwnd = 0;                  // 0: any window
-  std::optional<uintptr_t> mp1;   // unset: any value
+  HWND hwnd = 0;                 // 0: any window
+  std::optional<uintptr_t> mp1;  // unset: any value
   std::optional<uintptr_t> mp2;
 };
 

@@ -28,48 +28,57 @@ ScriptDriver& ScriptDriver::Add(std::string description, std::function<bool()> r
 
 ScriptDriver& ScriptDriver::WaitUntil(Condition condition, uint64_t limitMilliseconds) {
   std::optional<uint64_t> giveUpAt;  // set when the wait starts, not when the script is written
-  return Add("wait until " + condition.description,
-             [this, condition, limitMilliseconds, giveUpAt]() mutable {
-               if (condition.holds()) return true;
-               if (!giveUpAt) giveUpAt = backend_.Now() + limitMilliseconds;
-               if (backend_.Now() >= *giveUpAt) {
-                 Abandon("gave up after " + std::to_string(limitMilliseconds) +
-                         " ms of virtual time waiting for " + condition.description);
-                 return true;
-               }
-               AdvanceTowards(*giveUpAt);
-               return false;
-             },
-             false);
+  return Add(
+      "wait until " + condition.description,
+      [this, condition, limitMilliseconds, giveUpAt]() mutable {
+        if (condition.holds()) return true;
+        if (!giveUpAt) giveUpAt = backend_.Now() + limitMilliseconds;
+        if (backend_.Now() >= *giveUpAt) {
+          Abandon("gave up after " + std::to_string(limitMilliseconds) + " ms of virtual time waiting for " +
+                  condition.description);
+          return true;
+        }
+        AdvanceTowards(*giveUpAt);
+        return false;
+      },
+      false);
 }
 
 ScriptDriver& ScriptDriver::Advance(uint64_t milliseconds) {
   std::optional<uint64_t> until;
-  return Add("let " + std::to_string(milliseconds) + " ms pass", [this, milliseconds, until]() mutable {
-    if (!until) until = backend_.Now() + milliseconds;
-    if (backend_.Now() >= *until) return true;
-    AdvanceTowards(*until);
-    return backend_.Now() >= *until;
-  }, false);
+  return Add(
+      "let " + std::to_string(milliseconds) + " ms pass",
+      [this, milliseconds, until]() mutable {
+        if (!until) until = backend_.Now() + milliseconds;
+        if (backend_.Now() >= *until) return true;
+        AdvanceTowards(*until);
+        return backend_.Now() >= *until;
+      },
+      false);
 }
 
 ScriptDriver& ScriptDriver::Do(std::string description, std::function<void()> action) {
-  return Add(std::move(description), [action = std::move(action)] {
-    action();
-    return true;
-  }, true);
+  return Add(
+      std::move(description),
+      [action = std::move(action)] {
+        action();
+        return true;
+      },
+      true);
 }
 
-ScriptDriver& ScriptDriver::Pointer(std::string description, Target target,
-                                    std::function<void(POINTL)> act) {
-  return Add(description + " " + target.description, [this, description, target, act = std::move(act)] {
-    if (const std::optional<POINTL> at = target.locate()) {
-      act(*at);
-    } else {
-      Abandon("cannot " + description + " " + target.description + ": it is not there");
-    }
-    return true;
-  }, true);
+ScriptDriver& ScriptDriver::Pointer(std::string description, Target target, std::function<void(POINTL)> act) {
+  return Add(
+      description + " " + target.description,
+      [this, description, target, act = std::move(act)] {
+        if (const std::optional<POINTL> at = target.locate()) {
+          act(*at);
+        } else {
+          Abandon("cannot " + description + " " + target.description + ": it is not there");
+        }
+        return true;
+      },
+      true);
 }
 
 ScriptDriver& ScriptDriver::MoveTo(Target target) {
@@ -97,24 +106,33 @@ ScriptDriver& ScriptDriver::Drag(Target from, Target to, screen::MouseButton but
 }
 
 ScriptDriver& ScriptDriver::Type(std::string text) {
-  return Add("type \"" + text + "\"", [this, text] {
-    InjectText(backend_, text);
-    return true;
-  }, true);
+  return Add(
+      "type \"" + text + "\"",
+      [this, text] {
+        InjectText(backend_, text);
+        return true;
+      },
+      true);
 }
 
 ScriptDriver& ScriptDriver::Press(USHORT virtualKey, uint8_t modifiers) {
-  return Add("press virtual key " + std::to_string(virtualKey), [this, virtualKey, modifiers] {
-    InjectVirtualKey(backend_, virtualKey, modifiers);
-    return true;
-  }, true);
+  return Add(
+      "press virtual key " + std::to_string(virtualKey),
+      [this, virtualKey, modifiers] {
+        InjectVirtualKey(backend_, virtualKey, modifiers);
+        return true;
+      },
+      true);
 }
 
 ScriptDriver& ScriptDriver::PressCharacter(char character, uint8_t modifiers) {
-  return Add(std::string("press '") + character + "'", [this, character, modifiers] {
-    InjectCharacterKey(backend_, character, modifiers);
-    return true;
-  }, true);
+  return Add(
+      std::string("press '") + character + "'",
+      [this, character, modifiers] {
+        InjectCharacterKey(backend_, character, modifiers);
+        return true;
+      },
+      true);
 }
 
 bool ScriptDriver::OnIdle() {
@@ -148,7 +166,8 @@ void ScriptDriver::OnStuck() {
   if (!stuckReported_) {
     stuckReported_ = true;
     ADD_FAILURE() << "stuck: the code under test waits for input and the script has no step left"
-                  << "\nwindows:\n" << TreeText();
+                  << "\nwindows:\n"
+                  << TreeText();
   }
   WinPostQueueMsg(hmq_, WM_QUIT, MPVOID, MPVOID);
 }
@@ -156,8 +175,7 @@ void ScriptDriver::OnStuck() {
 void ScriptDriver::Run(const std::function<void()>& code) {
   code();
   if (!steps_.empty()) {
-    ADD_FAILURE() << "the code under test returned before the script ended; next step: "
-                  << steps_.front().description;
+    ADD_FAILURE() << "the code under test returned before the script ended; next step: " << steps_.front().description;
     steps_.clear();
   }
 }

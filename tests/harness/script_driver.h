@@ -38,8 +38,7 @@ class ScriptDriver {
   ScriptDriver& WaitForQueueIdle() { return WaitUntil(QueueIdle(hab_, backend_)); }
   ScriptDriver& MoveTo(Target target);
   // Two clicks at one place with no time between them are a double click, as for a user.
-  ScriptDriver& Click(Target target, screen::MouseButton button = screen::MouseButton::Left,
-                      uint8_t modifiers = 0);
+  ScriptDriver& Click(Target target, screen::MouseButton button = screen::MouseButton::Left, uint8_t modifiers = 0);
   ScriptDriver& DoubleClick(Target target, screen::MouseButton button = screen::MouseButton::Left);
   ScriptDriver& Drag(Target from, Target to, screen::MouseButton button = screen::MouseButton::Left);
   ScriptDriver& Type(std::string text);

@@ -48,9 +48,8 @@ WindowInfo ReadWindow(HWND hwnd, HWND focus) {
 
 void Describe(const WindowInfo& info, int depth, std::string& out) {
   char line[256];
-  std::snprintf(line, sizeof line,
-                " at (%d,%d) %dx%d on screen (%d,%d) style=0x%08x", info.rect.xLeft, info.rect.yBottom,
-                info.rect.xRight - info.rect.xLeft, info.rect.yTop - info.rect.yBottom,
+  std::snprintf(line, sizeof line, " at (%d,%d) %dx%d on screen (%d,%d) style=0x%08x", info.rect.xLeft,
+                info.rect.yBottom, info.rect.xRight - info.rect.xLeft, info.rect.yTop - info.rect.yBottom,
                 info.screenRect.xLeft, info.screenRect.yBottom, info.style);
   out.append(static_cast<size_t>(depth) * 2, ' ');
   out += ReadableClassName(info.className) + " id=" + std::to_string(info.id) + " \"" + info.text + "\"";
@@ -74,9 +73,9 @@ std::string DescribeWindowTree(const WindowInfo& root) {
 
 std::string ReadableClassName(const std::string& className) {
   static const std::pair<const char*, const char*> kPredefined[] = {
-      {WC_FRAME, "frame"},     {WC_COMBOBOX, "combobox"},   {WC_BUTTON, "button"},
-      {WC_MENU, "menu"},       {WC_STATIC, "static"},       {WC_ENTRYFIELD, "entryfield"},
-      {WC_LISTBOX, "listbox"}, {WC_SCROLLBAR, "scrollbar"}, {WC_TITLEBAR, "titlebar"},
+      {WC_FRAME, "frame"},     {WC_COMBOBOX, "combobox"},     {WC_BUTTON, "button"},
+      {WC_MENU, "menu"},       {WC_STATIC, "static"},         {WC_ENTRYFIELD, "entryfield"},
+      {WC_LISTBOX, "listbox"}, {WC_SCROLLBAR, "scrollbar"},   {WC_TITLEBAR, "titlebar"},
       {WC_MLE, "mle"},         {WC_SPINBUTTON, "spinbutton"},
   };
   for (const auto& [name, readable] : kPredefined)
@@ -94,8 +93,7 @@ const WindowInfo* FindInTree(const WindowInfo& root, const WindowPredicate& pred
 HWND FindVisibleWindowWithText(const std::string& text) {
   const WindowInfo tree = ReadWindowTree(HWND_DESKTOP);
   for (const WindowInfo& child : tree.children) {
-    const WindowInfo* found =
-        FindInTree(child, [&](const WindowInfo& w) { return w.visible && w.text == text; });
+    const WindowInfo* found = FindInTree(child, [&](const WindowInfo& w) { return w.visible && w.text == text; });
     if (found != nullptr) return found->hwnd;
   }
   return 0;

@@ -15,8 +15,8 @@ struct WindowInfo {
   USHORT id = 0;
   std::string text;
   ULONG style = 0;
-  RECTL rect{};        // in the parent's coordinates
-  RECTL screenRect{};  // on the screen
+  RECTL rect{};          // in the parent's coordinates
+  RECTL screenRect{};    // on the screen
   bool visible = false;  // WinIsWindowVisible: the window and all its ancestors are visible
   bool enabled = false;
   bool focus = false;

@@ -10,8 +10,8 @@ namespace {
 using PicButtonAnimationTest = PicButtonTest;
 
 std::vector<int16_t> MainButtonBlock(int16_t interval) {
-  return CtlDataBlock(interval, {{PB_IMAGE_1, 0x0521, 1}, {PB_IMAGE_2, 0x0521, 1}, {PB_IMAGE_3, 0x0521, 1},
-                                 {PB_IMAGE_4, 0x0521, 1}});
+  return CtlDataBlock(
+      interval, {{PB_IMAGE_1, 0x0521, 1}, {PB_IMAGE_2, 0x0521, 1}, {PB_IMAGE_3, 0x0521, 1}, {PB_IMAGE_4, 0x0521, 1}});
 }
 
 MPARAM At(const RECTL& rect, LONG dx = 0) {
@@ -139,8 +139,7 @@ TEST_F(PicButtonAnimationTest, FocusMovesKeepTheAnimationsPlace) {
     for (const HWND hwnd : {animated, push}) {
       EXPECT_EQ(LONGFROMMR(WinSendMsg(hwnd, BM_SETDEFAULT, MPFROMSHORT(isDefault), nullptr)), 1u);
       EXPECT_EQ((WinQueryWindowULong(hwnd, QWL_STYLE) & PBS_DEFAULT) != 0, isDefault);
-      EXPECT_EQ(LONGFROMMR(WinSendMsg(hwnd, WM_QUERYDLGCODE, nullptr, nullptr)),
-                isDefault ? 0x12u : 0x22u);
+      EXPECT_EQ(LONGFROMMR(WinSendMsg(hwnd, WM_QUERYDLGCODE, nullptr, nullptr)), isDefault ? 0x12u : 0x22u);
     }
     EXPECT_EQ(Data(animated).currentImage, 2) << "the animation goes on where it was";
     EXPECT_EQ(Data(push).currentImage, 1) << "a push button returns to its resting image";

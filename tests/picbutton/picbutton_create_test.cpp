@@ -26,8 +26,14 @@ struct BlockCase {
 };
 
 TEST_F(PicButtonCreateTest, ControlDataIsReadWithinItsLength) {
-  auto withTag = [](std::vector<int16_t> block, int16_t tag) { block[1] = tag; return block; };
-  auto withField = [](std::vector<int16_t> block, int index, int16_t value) { block[index] = value; return block; };
+  auto withTag = [](std::vector<int16_t> block, int16_t tag) {
+    block[1] = tag;
+    return block;
+  };
+  auto withField = [](std::vector<int16_t> block, int index, int16_t value) {
+    block[index] = value;
+    return block;
+  };
   const std::vector<BlockCase> cases{
       {"two images", CtlDataBlock(0, {kImage1, kImage2}), 0, 2, 2, 1, 0, 1, true},
       {"tag 31: defaults", withTag(CtlDataBlock(0, {kImage1}), 31), 0, 0, 0, 1, 0, 1, false},
@@ -39,8 +45,8 @@ TEST_F(PicButtonCreateTest, ControlDataIsReadWithinItsLength) {
       {"count beyond a short length", CtlDataBlock(0, {kImage1, kImage2}, 30), 0, 1, 1, 1, 0, 1, true},
       {"negative count", withField(CtlDataBlock(0, {kImage1}), 9, -3), 0, 0, 0, 1, 0, 1, false},
       {"entry 0 id -1: empty slots", CtlDataBlock(0, {{-1, 0x21, 1}, kImage1, kImage2}), 0, 3, 0, 1, 0, 1, false},
-      {"line type and pattern out of table", withField(withField(CtlDataBlock(0, {}), 2, 9), 5, 19), 0, 0, 0, 1, 0,
-       1, false},
+      {"line type and pattern out of table", withField(withField(CtlDataBlock(0, {}), 2, 9), 5, 19), 0, 0, 0, 1, 0, 1,
+       false},
       {"line type and pattern in table", withField(withField(CtlDataBlock(0, {}), 2, 8), 5, 18), 0, 0, 0, 8, 18, 1,
        false},
       {"negative indexes", withField(withField(CtlDataBlock(0, {}), 2, -1), 5, -1), 0, 0, 0, 1, 0, 1, false},
@@ -83,7 +89,8 @@ TEST_F(PicButtonCreateTest, SlotsAreMeasuredAndStartAtTheFirstImage) {
 TEST_F(PicButtonCreateTest, AnswersItsDataIndexAndKeepsTheRuntimeWords) {
   const HWND hwnd = Create(WS_VISIBLE);
   EXPECT_EQ(LONGFROMMR(WinSendMsg(hwnd, WM_GUIDATAINDEX, nullptr, nullptr)), ULONG{GUI_PICBUTTON_DATA_INDEX});
-  EXPECT_EQ(WinQueryWindowUShort(hwnd, GUI_PICBUTTON_DATA_INDEX + GUI_WW_CX), 68) << "recorded by the generic procedure";
+  EXPECT_EQ(WinQueryWindowUShort(hwnd, GUI_PICBUTTON_DATA_INDEX + GUI_WW_CX), 68)
+      << "recorded by the generic procedure";
   EXPECT_EQ(WinQueryWindowPtr(hwnd, GUI_PICBUTTON_DATA_WORD), &Data(hwnd));
 }
 
@@ -149,9 +156,7 @@ TEST_F(PicButtonCreateTest, FillsItsParentOnParentResized) {
   EXPECT_EQ(swp.cy, 250);
 }
 
-MRESULT TemplateDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  return WinDefDlgProc(hwnd, msg, mp1, mp2);
-}
+MRESULT TemplateDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefDlgProc(hwnd, msg, mp1, mp2); }
 
 TEST_F(PicButtonCreateTest, TemplatesCarryTheMainWindowAndAboutBlocks) {
   const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, TemplateDialogProc, 0, PB_MAIN_DIALOG, nullptr);

@@ -18,8 +18,8 @@ void PicButtonTest::SetUp() {
   current_ = this;
   ASSERT_TRUE(GuiRegisterPicButton(hab()));
   ASSERT_TRUE(WinRegisterClass(hab(), "PicButtonOwner", &OwnerProc, 0, 0));
-  owner_ = WinCreateWindow(HWND_DESKTOP, "PicButtonOwner", "", WS_VISIBLE, 100, 100, 300, 200, 0, HWND_TOP, 1,
-                           nullptr, nullptr);
+  owner_ = WinCreateWindow(HWND_DESKTOP, "PicButtonOwner", "", WS_VISIBLE, 100, 100, 300, 200, 0, HWND_TOP, 1, nullptr,
+                           nullptr);
   ASSERT_NE(owner_, 0u);
 }
 

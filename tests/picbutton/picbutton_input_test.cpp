@@ -82,10 +82,14 @@ TEST_F(PicButtonInputTest, MnemonicIsTheUpperCaseLetterAfterTheTilde) {
 }
 
 TEST_F(PicButtonInputTest, DialogCodeFollowsTheType) {
-  const std::pair<ULONG, ULONG> cases[] = {{PBS_PUSHBUTTON, 0x22}, {PBS_PUSHBUTTON | PBS_DEFAULT, 0x12},
-                                           {PBS_CHECKBOX, 0x42},   {PBS_MULTISTATE, 0x42},
-                                           {PBS_RADIOBUTTON, 0x06}, {PBS_ANIMATION, 0x08},
-                                           {PBS_ANIMATEDBUTTON | PBS_DEFAULT, 0x12}, {7, 0x42}};
+  const std::pair<ULONG, ULONG> cases[] = {{PBS_PUSHBUTTON, 0x22},
+                                           {PBS_PUSHBUTTON | PBS_DEFAULT, 0x12},
+                                           {PBS_CHECKBOX, 0x42},
+                                           {PBS_MULTISTATE, 0x42},
+                                           {PBS_RADIOBUTTON, 0x06},
+                                           {PBS_ANIMATION, 0x08},
+                                           {PBS_ANIMATEDBUTTON | PBS_DEFAULT, 0x12},
+                                           {7, 0x42}};
   for (const auto& [style, code] : cases) {
     const HWND hwnd = Create(WS_VISIBLE | style);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(hwnd, WM_QUERYDLGCODE, nullptr, nullptr)), code) << "style " << style;
@@ -142,8 +146,8 @@ TEST_F(PicButtonInputTest, RadioClickChecksItsGroupOfAnyClass) {
                            owner_, HWND_BOTTOM, id, nullptr, nullptr);
   };
   const HWND first = radio(WS_GROUP, 1);
-  const HWND platformRadio = WinCreateWindow(owner_, WC_BUTTON, "", WS_VISIBLE | BS_RADIOBUTTON, 40, 2, 20, 10,
-                                             owner_, HWND_BOTTOM, 2, nullptr, nullptr);
+  const HWND platformRadio = WinCreateWindow(owner_, WC_BUTTON, "", WS_VISIBLE | BS_RADIOBUTTON, 40, 2, 20, 10, owner_,
+                                             HWND_BOTTOM, 2, nullptr, nullptr);
   const HWND third = radio(0, 3);
   const HWND nextGroup = radio(WS_GROUP, 4);
   WinSendMsg(platformRadio, BM_SETCHECK, MPFROMSHORT(1), nullptr);
@@ -162,10 +166,10 @@ TEST_F(PicButtonInputTest, RadioClickChecksItsGroupOfAnyClass) {
 TEST_F(PicButtonInputTest, RadioClickClearsHiddenAndDisabledButtonsOfItsGroup) {
   const HWND first = WinCreateWindow(owner_, GUI_PICBUTTON_CLASS, "", WS_VISIBLE | WS_GROUP | PBS_RADIOBUTTON, 10, 1,
                                      20, 10, owner_, HWND_BOTTOM, 1, nullptr, nullptr);
-  const HWND disabled = WinCreateWindow(owner_, WC_BUTTON, "", WS_VISIBLE | WS_DISABLED | BS_RADIOBUTTON, 40, 2, 20,
-                                        10, owner_, HWND_BOTTOM, 2, nullptr, nullptr);
-  const HWND hidden = WinCreateWindow(owner_, WC_BUTTON, "", BS_RADIOBUTTON, 70, 2, 20, 10, owner_, HWND_BOTTOM, 3,
-                                      nullptr, nullptr);
+  const HWND disabled = WinCreateWindow(owner_, WC_BUTTON, "", WS_VISIBLE | WS_DISABLED | BS_RADIOBUTTON, 40, 2, 20, 10,
+                                        owner_, HWND_BOTTOM, 2, nullptr, nullptr);
+  const HWND hidden =
+      WinCreateWindow(owner_, WC_BUTTON, "", BS_RADIOBUTTON, 70, 2, 20, 10, owner_, HWND_BOTTOM, 3, nullptr, nullptr);
   for (const HWND checked : {disabled, hidden}) {
     SCOPED_TRACE(checked == disabled ? "disabled" : "hidden");
     WinSendMsg(checked, BM_SETCHECK, MPFROMSHORT(1), nullptr);

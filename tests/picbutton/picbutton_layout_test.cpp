@@ -16,12 +16,13 @@ struct LayoutCase {
   ULONG style;
   int16_t border, edge;
   LONG cx, cy;
-  LONG image;         // side of a square bitmap in slot 0; 0: no image
+  LONG image;  // side of a square bitmap in slot 0; 0: no image
   ULONG imageFlags;
   RECTL border_, edge_, well, image_, pressed;
 };
 
 // Without text the content is the image rectangle. Sizes are before PBS_AUTOSIZE applies.
+// clang-format off
 const LayoutCase kLayoutCases[] = {
     {"push button", PBS_PUSHBUTTON, 1, 1, 68, 32, 0, 0,
      {1, 1, 67, 31}, {2, 2, 66, 30}, {3, 3, 65, 29}, {3, 3, 65, 29}, {4, 2, 66, 28}},
@@ -47,6 +48,7 @@ const LayoutCase kLayoutCases[] = {
     {"framed image without an image: the whole edge", PBS_PUSHBUTTON | PBS_FRAMEDIMAGE, 1, 1, 100, 40, 0, 0,
      {1, 1, 99, 39}, {2, 2, 98, 38}, {3, 3, 97, 37}, {3, 3, 97, 37}, {4, 2, 98, 36}},
 };
+// clang-format on
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
 
@@ -129,9 +131,8 @@ TEST_F(PicButtonLayoutTest, TheLookIsPressedWhenCheckedOrHeldDown) {
     ULONG buttonState;
     bool pressed;
   } cases[] = {
-      {PBS_CHECKBOX, 1, PBST_UP, true},      {PBS_RADIOBUTTON, 1, PBST_UP, true},
-      {PBS_MULTISTATE, 1, PBST_UP, false},   {PBS_CHECKBOX, 0, PBST_UP, false},
-      {PBS_PUSHBUTTON, 0, PBST_DOWN, true},  {PBS_MULTISTATE, 2, PBST_DOWN, true},
+      {PBS_CHECKBOX, 1, PBST_UP, true},  {PBS_RADIOBUTTON, 1, PBST_UP, true},  {PBS_MULTISTATE, 1, PBST_UP, false},
+      {PBS_CHECKBOX, 0, PBST_UP, false}, {PBS_PUSHBUTTON, 0, PBST_DOWN, true}, {PBS_MULTISTATE, 2, PBST_DOWN, true},
   };
   const std::vector<int16_t> block = Block(1, 1, -2);
   for (const auto& c : cases) {

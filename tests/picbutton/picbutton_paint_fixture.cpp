@@ -96,7 +96,8 @@ void PicButtonPaintTest::SetBitmap(HWND button, SHORT slot, LONG cx, LONG cy,
 }
 
 void PicButtonPaintTest::SetSolidBitmap(HWND button, SHORT slot, LONG cx, LONG cy, LONG rgb, ULONG flags) {
-  SetBitmap(button, slot, cx, cy, [rgb](LONG, LONG) { return rgb; }, flags);
+  SetBitmap(
+      button, slot, cx, cy, [rgb](LONG, LONG) { return rgb; }, flags);
 }
 
 // Every pel shows the colour bitmap: the AND and XOR masks are all 0.

@@ -21,10 +21,10 @@ inline std::ostream& operator<<(std::ostream& out, const RECTL& r) {
 namespace kestrova::test {
 
 // The platform's system colours the button falls back to.
-inline constexpr LONG kFace = 0xCCCCCC;        // SYSCLR_BUTTONMIDDLE, SYSCLR_DIALOGBACKGROUND
-inline constexpr LONG kShadow = 0x808080;      // SYSCLR_BUTTONDARK: the edge's shadow and the border
-inline constexpr LONG kHighlight = 0xFFFFFF;   // SYSCLR_BUTTONLIGHT
-inline constexpr LONG kInk = 0x000000;         // SYSCLR_WINDOWTEXT, SYSCLR_BUTTONDEFAULT
+inline constexpr LONG kFace = 0xCCCCCC;       // SYSCLR_BUTTONMIDDLE, SYSCLR_DIALOGBACKGROUND
+inline constexpr LONG kShadow = 0x808080;     // SYSCLR_BUTTONDARK: the edge's shadow and the border
+inline constexpr LONG kHighlight = 0xFFFFFF;  // SYSCLR_BUTTONLIGHT
+inline constexpr LONG kInk = 0x000000;        // SYSCLR_WINDOWTEXT, SYSCLR_BUTTONDEFAULT
 
 class PicButtonPaintTest : public PicButtonTest {
  protected:

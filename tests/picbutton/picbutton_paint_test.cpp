@@ -44,8 +44,7 @@ TEST_F(PicButtonPaintPartsTest, TheEdgeIsSunkenWhilePressedAndANegativeWidthInve
     int16_t edge;
     ULONG state;
     LONG left;  // the edge's outer and inner column on the left; the right side has the other colour
-  } cases[] = {
-      {1, PBST_UP, kHighlight}, {1, PBST_DOWN, kShadow}, {-2, PBST_UP, kShadow}, {-2, PBST_DOWN, kHighlight}};
+  } cases[] = {{1, PBST_UP, kHighlight}, {1, PBST_DOWN, kShadow}, {-2, PBST_UP, kShadow}, {-2, PBST_DOWN, kHighlight}};
   for (const auto& c : cases) {
     const std::vector<int16_t> block = Block(1, 1, c.edge);
     const HWND button = Create(WS_VISIBLE | PBS_CHECKBOX, &block, "", 40, 30);
@@ -137,7 +136,7 @@ TEST_F(PicButtonImagePaintTest, BitmapsAreAlignedInvertedAndHalftonedByTheirFlag
   const struct {
     const char* what;
     ULONG flags;
-    POINTL at;  // where the 8 x 8 red bitmap's lower-left pel lands
+    POINTL at;          // where the 8 x 8 red bitmap's lower-left pel lands
     LONG colour, next;  // that pel, and the one right of it
   } cases[] = {
       {"centred", 0x0501, {16, 16}, kRed, kRed},

@@ -1,7 +1,7 @@
 // Ids of the picture button test templates and images (picbutton_test.rc).
 #pragma once
 
-#define PB_MAIN_DIALOG 700  // the main window's animated button in a dialog
+#define PB_MAIN_DIALOG 700     // the main window's animated button in a dialog
 #define PB_CONTROL_DIALOG 701  // controls of every type from templates
 #define PB_ANIMATED 3004
 #define PB_PICTURE 3006

@@ -165,8 +165,8 @@ TEST_F(PlatformInputTest, ACloseRequestBecomesScCloseToTheFrame) {
   QMSG qmsg;
   ASSERT_TRUE(WinGetMsg(hab(), &qmsg, 0, 0, 0));
   WinDispatchMsg(hab(), &qmsg);
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"a close request from the screen",
-                                               {{WM_SYSCOMMAND, Input, frame, SC_CLOSE}}}));
+  EXPECT_TRUE(
+      recorder.Matches(MessageSequence{"a close request from the screen", {{WM_SYSCOMMAND, Input, frame, SC_CLOSE}}}));
   // By default SC_CLOSE becomes WM_CLOSE, and WM_CLOSE a WM_QUIT.
   ASSERT_TRUE(WinGetMsg(hab(), &qmsg, 0, 0, 0));
   EXPECT_EQ(qmsg.msg, WM_CLOSE);

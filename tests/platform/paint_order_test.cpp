@@ -23,8 +23,8 @@ class PlatformPaintOrderTest : public PlatformTest {
     PlatformTest::SetUp();
     ASSERT_TRUE(WinRegisterClass(hab(), "ClippingClient", &ClientProc, CS_CLIPCHILDREN, 0));
     ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON | FCF_MENU | FCF_SIZEBORDER;
-    frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "ClippingClient", "Paint order", 0, FRAME_TEST_MODULE,
-                                ID_MAIN, &client_);
+    frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "ClippingClient", "Paint order", 0, FRAME_TEST_MODULE, ID_MAIN,
+                                &client_);
     ASSERT_NE(frame_, 0u);
     WinSetWindowPos(frame_, HWND_TOP, 50, 50, 400, 300, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE);
     RECTL inside{};

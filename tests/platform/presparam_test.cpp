@@ -86,9 +86,9 @@ TEST_F(PlatformPresParamTest, IndexFormsAreTurnedIntoRgb) {
     LONG index;
     LONG rgb;
   };
-  for (const Case c : {Case{SYSCLR_DIALOGBACKGROUND, LONG(WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0))},
-                       Case{CLR_RED, 0xFF0000}, Case{CLR_WHITE, 0xFFFFFF}, Case{CLR_BLACK, 0x000000},
-                       Case{CLR_PALEGRAY, 0xCCCCCC}}) {
+  for (const Case c :
+       {Case{SYSCLR_DIALOGBACKGROUND, LONG(WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0))},
+        Case{CLR_RED, 0xFF0000}, Case{CLR_WHITE, 0xFFFFFF}, Case{CLR_BLACK, 0x000000}, Case{CLR_PALEGRAY, 0xCCCCCC}}) {
     SCOPED_TRACE(c.index);
     SetLong(owner, PP_FOREGROUNDCOLORINDEX, c.index);
     const Answer second = QueryLong(w, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX, QPF_ID2COLORINDEX);
@@ -181,8 +181,8 @@ TEST_F(PlatformPresParamTest, CreationParametersAreInPlaceWhenTheProcedureFirstR
     ULONG size;
     LONG colour;
   } block{12, PP_FOREGROUNDCOLOR, 4, 0x00123456};
-  const HWND w = WinCreateWindow(HWND_DESKTOP, "PresParamAtCreate", "", 0, 0, 0, 10, 10, 0, HWND_TOP, 0, nullptr,
-                                 &block);
+  const HWND w =
+      WinCreateWindow(HWND_DESKTOP, "PresParamAtCreate", "", 0, 0, 0, 10, 10, 0, HWND_TOP, 0, nullptr, &block);
   ASSERT_NE(w, 0u);
   EXPECT_EQ(seenAtCreate, 0x00123456);
 }

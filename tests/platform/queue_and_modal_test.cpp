@@ -26,11 +26,9 @@ TEST_F(PlatformQueueTest, PostedBeforePaintBeforeTimer) {
   WinPostMsg(hwnd, WM_USER + 1, MPVOID, MPVOID);
   MessageRecorder recorder;
   EXPECT_EQ(DrainMessages(hab()), (std::vector<ULONG>{WM_USER, WM_USER + 1, WM_PAINT, WM_TIMER}));
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"posted messages, then WM_PAINT, then WM_TIMER",
-                                               {{WM_USER, Posted, hwnd},
-                                                {WM_USER + 1, Posted, hwnd},
-                                                {WM_PAINT, Posted, hwnd},
-                                                {WM_TIMER, Posted, hwnd, 1}}}))
+  EXPECT_TRUE(recorder.Matches(MessageSequence{
+      "posted messages, then WM_PAINT, then WM_TIMER",
+      {{WM_USER, Posted, hwnd}, {WM_USER + 1, Posted, hwnd}, {WM_PAINT, Posted, hwnd}, {WM_TIMER, Posted, hwnd, 1}}}))
       << recorder.Describe();
 }
 
@@ -109,15 +107,13 @@ TEST_F(PlatformQueueTest, BroadcastReachesChildrenOrAllDescendants) {
   EXPECT_TRUE(recorder.Matches(MessageSequence{"a broadcast sent to the children", {{WM_USER, Sent, child}}}));
   recorder.Clear();
   WinBroadcastMsg(parent, WM_USER, MPVOID, MPVOID, BMSG_SEND | BMSG_DESCENDANTS);
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"a broadcast sent to the descendants",
-                                               {{WM_USER, Sent, child},
-                                                {WM_USER, Sent, grandchild}}}));
+  EXPECT_TRUE(recorder.Matches(
+      MessageSequence{"a broadcast sent to the descendants", {{WM_USER, Sent, child}, {WM_USER, Sent, grandchild}}}));
   recorder.Clear();
   WinBroadcastMsg(parent, WM_USER, MPVOID, MPVOID, BMSG_POST | BMSG_DESCENDANTS);
   DrainMessages(hab());
   EXPECT_TRUE(recorder.Matches(MessageSequence{"a broadcast posted to the descendants",
-                                               {{WM_USER, Posted, child},
-                                                {WM_USER, Posted, grandchild}}}));
+                                               {{WM_USER, Posted, child}, {WM_USER, Posted, grandchild}}}));
 }
 
 using PlatformModalTest = WindowManagerTest;
@@ -145,10 +141,9 @@ TEST_F(PlatformModalTest, TheOwnerIsDisabledForTheRunAndEnabledOnDismissal) {
   EXPECT_TRUE(WinIsWindowEnabled(owner));
   EXPECT_FALSE(WinIsWindowVisible(dialog));
   EXPECT_TRUE(WinQueryWindowUShort(dialog, QWS_FLAGS) & FF_DLGDISMISSED);
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"a modal run disables its owner and enables it again",
-                                               {{WM_ENABLE, Sent, owner, 0},
-                                                {WM_USER, Posted, owner},
-                                                {WM_ENABLE, Sent, owner, 1}}}))
+  EXPECT_TRUE(recorder.Matches(
+      MessageSequence{"a modal run disables its owner and enables it again",
+                      {{WM_ENABLE, Sent, owner, 0}, {WM_USER, Posted, owner}, {WM_ENABLE, Sent, owner, 1}}}))
       << recorder.Describe();
 
   // A dismissed dialog returns at once until its flag is cleared; then it runs again.
@@ -212,14 +207,16 @@ TEST_F(PlatformModalTest, TheMessageFilterHookSeesEveryMessageAndSwallowsWhatItA
   WinPostQueueMsg(hmq(), WM_QUIT, MPVOID, MPVOID);  // refused by the hook
   WinPostQueueMsg(hmq(), WM_QUIT, MPFROMLONG(1), MPVOID);
   EXPECT_EQ(WinProcessDlg(dialog), DID_CANCEL);
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"what the dialog's loop dispatches past the hook",
-                                               {{WM_USER + 8, Posted, owner}}})) << recorder.Describe();
+  EXPECT_TRUE(recorder.Matches(
+      MessageSequence{"what the dialog's loop dispatches past the hook", {{WM_USER + 8, Posted, owner}}}))
+      << recorder.Describe();
   std::vector<std::pair<ULONG, ULONG>> posted;
   for (const auto& entry : HookLog::seen)
     if (entry.first != WM_PAINT) posted.push_back(entry);
-  EXPECT_EQ(posted, (std::vector<std::pair<ULONG, ULONG>>{
-                        {WM_USER + 7, MSGF_DIALOGBOX}, {WM_USER + 8, MSGF_DIALOGBOX}, {WM_QUIT, MSGF_DIALOGBOX},
-                        {WM_QUIT, MSGF_DIALOGBOX}}));
+  EXPECT_EQ(posted, (std::vector<std::pair<ULONG, ULONG>>{{WM_USER + 7, MSGF_DIALOGBOX},
+                                                          {WM_USER + 8, MSGF_DIALOGBOX},
+                                                          {WM_QUIT, MSGF_DIALOGBOX},
+                                                          {WM_QUIT, MSGF_DIALOGBOX}}));
   EXPECT_TRUE(WinReleaseHook(hab(), HMQ_CURRENT, HK_MSGFILTER, reinterpret_cast<PFN>(&HookLog::Filter), 0));
   EXPECT_FALSE(WinReleaseHook(hab(), HMQ_CURRENT, HK_MSGFILTER, reinterpret_cast<PFN>(&HookLog::Filter), 0));
 }
@@ -244,17 +241,18 @@ TEST_F(PlatformModalTest, TheDesktopCannotCloseOrActivateAWindowADialogDisables)
   testing::AssertionResult sequence = testing::AssertionFailure() << "not read";
   driver()
       .WaitUntil(WindowVisible(dialog, "the dialog"))
-      .Do("raise the owner and ask for its close and activation", [&] {
-        WinSetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
-        recorder.Clear();
-        desktopAsks(screen::InputEvent::Kind::CloseRequest, owner);
-        desktopAsks(screen::InputEvent::Kind::FocusChange, owner);
-      })
+      .Do("raise the owner and ask for its close and activation",
+          [&] {
+            WinSetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+            recorder.Clear();
+            desktopAsks(screen::InputEvent::Kind::CloseRequest, owner);
+            desktopAsks(screen::InputEvent::Kind::FocusChange, owner);
+          })
       .PressCharacter('x', screen::ModAlt)
       .WaitForQueueIdle()
       .Do("read and dismiss", [&] {
-        dialogOnTopAndActive = WinQueryWindow(HWND_DESKTOP, QW_TOP) == dialog &&
-                               WinQueryActiveWindow(HWND_DESKTOP) == dialog;
+        dialogOnTopAndActive =
+            WinQueryWindow(HWND_DESKTOP, QW_TOP) == dialog && WinQueryActiveWindow(HWND_DESKTOP) == dialog;
         // Each request raises the dialog; the first activates it too. The owner hears nothing: not
         // the close, not the activation, not the keys the dialog leaves unused.
         sequence = recorder.Matches({{WM_WINDOWPOSCHANGED, Sent, dialog},

@@ -43,12 +43,12 @@ TEST(PlatformRectangles, IntersectionUnionAndDifference) {
     RECTL expected;
     BOOL nonEmpty;
   } differences[] = {
-      {{-1, -1, 11, 4}, {0, 4, 10, 10}, TRUE},   // the bottom band goes
-      {{-1, 6, 11, 12}, {0, 0, 10, 6}, TRUE},    // the top band goes
-      {{-1, -1, 3, 11}, {3, 0, 10, 10}, TRUE},   // the left band goes
-      {{7, -1, 11, 11}, {0, 0, 7, 10}, TRUE},    // the right band goes
-      {{2, 2, 5, 5}, {0, 0, 10, 10}, TRUE},      // a hole is no rectangle: a stays
-      {{-5, -5, 20, 20}, {0, 0, 0, 0}, FALSE},   // nothing left
+      {{-1, -1, 11, 4}, {0, 4, 10, 10}, TRUE},  // the bottom band goes
+      {{-1, 6, 11, 12}, {0, 0, 10, 6}, TRUE},   // the top band goes
+      {{-1, -1, 3, 11}, {3, 0, 10, 10}, TRUE},  // the left band goes
+      {{7, -1, 11, 11}, {0, 0, 7, 10}, TRUE},   // the right band goes
+      {{2, 2, 5, 5}, {0, 0, 10, 10}, TRUE},     // a hole is no rectangle: a stays
+      {{-5, -5, 20, 20}, {0, 0, 0, 0}, FALSE},  // nothing left
   };
   for (const auto& d : differences) {
     EXPECT_EQ(WinSubtractRect(0, &out, &a, &d.minus), d.nonEmpty);

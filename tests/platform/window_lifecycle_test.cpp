@@ -25,15 +25,15 @@ TEST_F(PlatformWindowLifecycleTest, CreatingAndDestroyingATreeSendsCreateSizeSho
                                                 {WM_WINDOWPOSCHANGED, Sent, first},
                                                 {WM_SHOW, Sent, first, 1},
                                                 {WM_CREATE, Sent, second},
-                                                {WM_SIZE, Sent, second}}})) << recorder.Describe();
+                                                {WM_SIZE, Sent, second}}}))
+      << recorder.Describe();
 
   recorder.Clear();
   EXPECT_TRUE(WinDestroyWindow(parent));
   // The window first, then its children from the top of the z-order down.
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"destroying a parent: itself, then its children from the top down",
-                                               {{WM_DESTROY, Sent, parent},
-                                                {WM_DESTROY, Sent, second},
-                                                {WM_DESTROY, Sent, first}}}))
+  EXPECT_TRUE(recorder.Matches(
+      MessageSequence{"destroying a parent: itself, then its children from the top down",
+                      {{WM_DESTROY, Sent, parent}, {WM_DESTROY, Sent, second}, {WM_DESTROY, Sent, first}}}))
       << recorder.Describe();
   for (HWND gone : {parent, first, second}) EXPECT_FALSE(WinIsWindow(hab(), gone));
 }
@@ -49,8 +49,8 @@ TEST_F(PlatformWindowLifecycleTest, CreateStructAndControlDataReachWmCreateAndAN
     seen = *static_cast<CREATESTRUCT*>(PVOIDFROMMP(mp2));
     return MRFROMLONG(refuse ? TRUE : FALSE);
   });
-  const HWND hwnd = WinCreateWindow(HWND_DESKTOP, "Probe", "Hello", 0, 1, 2, 3, 4, owner, HWND_TOP, 77, &controlData,
-                                    nullptr);
+  const HWND hwnd =
+      WinCreateWindow(HWND_DESKTOP, "Probe", "Hello", 0, 1, 2, 3, 4, owner, HWND_TOP, 77, &controlData, nullptr);
   ASSERT_NE(hwnd, 0u);
   EXPECT_EQ(seen.x, 1);
   EXPECT_EQ(seen.y, 2);
@@ -77,9 +77,9 @@ TEST_F(PlatformWindowLifecycleTest, AWindowThatSizesItselfInWmCreateGetsNoStaleS
   recorder.Ignore(WM_ADJUSTWINDOWPOS);
   recorder.Ignore(WM_WINDOWPOSCHANGED);
   const HWND hwnd = Create(HWND_DESKTOP, 10, 10, 68, 32, 0);
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"a window that sizes itself while it is created",
-                                               {{WM_CREATE, Sent, hwnd},
-                                                {WM_SIZE, Sent, hwnd, Shorts(68, 32), Shorts(36, 36)}}}))
+  EXPECT_TRUE(recorder.Matches(
+      MessageSequence{"a window that sizes itself while it is created",
+                      {{WM_CREATE, Sent, hwnd}, {WM_SIZE, Sent, hwnd, Shorts(68, 32), Shorts(36, 36)}}}))
       << recorder.Describe();
   SWP swp{};
   WinQueryWindowPos(hwnd, &swp);

@@ -13,9 +13,9 @@ TEST_F(PlatformWindowPosTest, ShowMoveAndSizeSendAdjustThenPosChangedWithSizeAnd
   ASSERT_TRUE(WinSetWindowPos(hwnd, 0, 5, 6, 30, 40, SWP_MOVE | SWP_SIZE | SWP_SHOW));
   EXPECT_TRUE(recorder.Matches(MessageSequence{"moving, sizing and showing a window",
                                                {{WM_ADJUSTWINDOWPOS, Sent, hwnd},
-                                                 {WM_WINDOWPOSCHANGED, Sent, hwnd},
-                                                 {WM_SIZE, Sent, hwnd, Shorts(10, 10), Shorts(30, 40)},
-                                                 {WM_SHOW, Sent, hwnd, 1}}}))
+                                                {WM_WINDOWPOSCHANGED, Sent, hwnd},
+                                                {WM_SIZE, Sent, hwnd, Shorts(10, 10), Shorts(30, 40)},
+                                                {WM_SHOW, Sent, hwnd, 1}}}))
       << recorder.Describe();
   SWP swp;
   ASSERT_TRUE(WinQueryWindowPos(hwnd, &swp));
@@ -27,10 +27,9 @@ TEST_F(PlatformWindowPosTest, ShowMoveAndSizeSendAdjustThenPosChangedWithSizeAnd
   WinSetWindowPos(hwnd, 0, 5, 6, 30, 40, SWP_MOVE | SWP_SIZE | SWP_NOADJUST | SWP_SHOW);
   WinSetWindowPos(hwnd, 0, 7, 6, 0, 0, SWP_MOVE | SWP_NOADJUST);
   WinShowWindow(hwnd, FALSE);
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"positions without adjustment, then hiding",
-                                               {{WM_WINDOWPOSCHANGED, Sent, hwnd},
-                                                 {WM_WINDOWPOSCHANGED, Sent, hwnd},
-                                                 {WM_SHOW, Sent, hwnd, 0}}}))
+  EXPECT_TRUE(recorder.Matches(MessageSequence{
+      "positions without adjustment, then hiding",
+      {{WM_WINDOWPOSCHANGED, Sent, hwnd}, {WM_WINDOWPOSCHANGED, Sent, hwnd}, {WM_SHOW, Sent, hwnd, 0}}}))
       << recorder.Describe();
 }
 
@@ -88,9 +87,8 @@ TEST_F(PlatformWindowPosTest, EnablingSendsWmEnableOnlyOnChange) {
   WinEnableWindow(hwnd, FALSE);
   EXPECT_FALSE(WinIsWindowEnabled(hwnd));
   WinEnableWindow(hwnd, TRUE);
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"disabling twice, then enabling",
-                                               {{WM_ENABLE, Sent, hwnd, 0},
-                                                 {WM_ENABLE, Sent, hwnd, 1}}}))
+  EXPECT_TRUE(recorder.Matches(
+      MessageSequence{"disabling twice, then enabling", {{WM_ENABLE, Sent, hwnd, 0}, {WM_ENABLE, Sent, hwnd, 1}}}))
       << recorder.Describe();
 }
 
@@ -106,40 +104,40 @@ TEST_F(PlatformFocusTest, FocusMovingWithinAFrameAndAcrossFramesSendsPmSequence)
   ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, a1));
   // Each WM_FOCUSCHANGE goes on up to the top-level window from the child's default procedure.
   EXPECT_TRUE(recorder.Matches(MessageSequence{"the focus into a frame",
-                                                {{WM_FOCUSCHANGE, Sent, a1, 0, Shorts(TRUE, 0)},
-                                                 {WM_FOCUSCHANGE, Sent, frameA, 0, Shorts(TRUE, 0)},
-                                                 {WM_ACTIVATE, Sent, frameA, 1, frameA},
-                                                 {WM_SETSELECTION, Sent, a1, 1},
-                                                 {WM_SETFOCUS, Sent, a1, 0, 1}}}))
+                                               {{WM_FOCUSCHANGE, Sent, a1, 0, Shorts(TRUE, 0)},
+                                                {WM_FOCUSCHANGE, Sent, frameA, 0, Shorts(TRUE, 0)},
+                                                {WM_ACTIVATE, Sent, frameA, 1, frameA},
+                                                {WM_SETSELECTION, Sent, a1, 1},
+                                                {WM_SETFOCUS, Sent, a1, 0, 1}}}))
       << recorder.Describe();
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), frameA);
 
   recorder.Clear();
   WinSetFocus(HWND_DESKTOP, a2);  // same frame: no activation change
   EXPECT_TRUE(recorder.Matches(MessageSequence{"the focus within a frame",
-                                                {{WM_FOCUSCHANGE, Sent, a1, a2, Shorts(FALSE, 0)},
-                                                 {WM_FOCUSCHANGE, Sent, frameA, a2, Shorts(FALSE, 0)},
-                                                 {WM_SETSELECTION, Sent, a1, 0},
-                                                 {WM_SETFOCUS, Sent, a1, a2, 0},
-                                                 {WM_FOCUSCHANGE, Sent, a2, a1, Shorts(TRUE, 0)},
-                                                 {WM_FOCUSCHANGE, Sent, frameA, a1, Shorts(TRUE, 0)},
-                                                 {WM_SETSELECTION, Sent, a2, 1},
-                                                 {WM_SETFOCUS, Sent, a2, a1, 1}}}))
+                                               {{WM_FOCUSCHANGE, Sent, a1, a2, Shorts(FALSE, 0)},
+                                                {WM_FOCUSCHANGE, Sent, frameA, a2, Shorts(FALSE, 0)},
+                                                {WM_SETSELECTION, Sent, a1, 0},
+                                                {WM_SETFOCUS, Sent, a1, a2, 0},
+                                                {WM_FOCUSCHANGE, Sent, a2, a1, Shorts(TRUE, 0)},
+                                                {WM_FOCUSCHANGE, Sent, frameA, a1, Shorts(TRUE, 0)},
+                                                {WM_SETSELECTION, Sent, a2, 1},
+                                                {WM_SETFOCUS, Sent, a2, a1, 1}}}))
       << recorder.Describe();
 
   recorder.Clear();
   WinSetFocus(HWND_DESKTOP, b1);  // across frames: A deactivates, B activates
   EXPECT_TRUE(recorder.Matches(MessageSequence{"the focus across frames",
-                                                {{WM_FOCUSCHANGE, Sent, a2},
-                                                 {WM_FOCUSCHANGE, Sent, frameA},
-                                                 {WM_SETSELECTION, Sent, a2, 0},
-                                                 {WM_ACTIVATE, Sent, frameA, 0, frameA},
-                                                 {WM_SETFOCUS, Sent, a2, b1, 0},
-                                                 {WM_FOCUSCHANGE, Sent, b1},
-                                                 {WM_FOCUSCHANGE, Sent, frameB},
-                                                 {WM_ACTIVATE, Sent, frameB, 1, frameB},
-                                                 {WM_SETSELECTION, Sent, b1, 1},
-                                                 {WM_SETFOCUS, Sent, b1, a2, 1}}}))
+                                               {{WM_FOCUSCHANGE, Sent, a2},
+                                                {WM_FOCUSCHANGE, Sent, frameA},
+                                                {WM_SETSELECTION, Sent, a2, 0},
+                                                {WM_ACTIVATE, Sent, frameA, 0, frameA},
+                                                {WM_SETFOCUS, Sent, a2, b1, 0},
+                                                {WM_FOCUSCHANGE, Sent, b1},
+                                                {WM_FOCUSCHANGE, Sent, frameB},
+                                                {WM_ACTIVATE, Sent, frameB, 1, frameB},
+                                                {WM_SETSELECTION, Sent, b1, 1},
+                                                {WM_SETFOCUS, Sent, b1, a2, 1}}}))
       << recorder.Describe();
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), b1);
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), frameB);

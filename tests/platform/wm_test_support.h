@@ -25,8 +25,7 @@ class WindowManagerTest : public PlatformTest {
     PlatformTest::TearDown();
   }
 
-  HWND Create(HWND parent, LONG x, LONG y, LONG cx, LONG cy, ULONG style = WS_VISIBLE, ULONG id = 0,
-              HWND owner = 0) {
+  HWND Create(HWND parent, LONG x, LONG y, LONG cx, LONG cy, ULONG style = WS_VISIBLE, ULONG id = 0, HWND owner = 0) {
     return WinCreateWindow(parent, "Probe", "", style, x, y, cx, cy, owner, HWND_TOP, id, nullptr, nullptr);
   }
 

@@ -29,15 +29,24 @@ TEST_F(ControlClassesTest, EachControlDescribesItselfByItsStyleWithItsClassProce
     const char* typeName;  // "Before" when the description leaves the type name as it was
     PFNWP procedure;
   } cases[] = {
-      {CTL_TEXT, "Static Text", GuiStaticProc},      {CTL_GROUP, "Group Box", GuiStaticProc},
-      {CTL_ICON, "Icon", GuiStaticProc},             {CTL_BITMAP, "Bitmap", GuiStaticProc},
-      {CTL_RECT, "Rectangle", GuiStaticProc},        {CTL_SYSICON, "System Icon", GuiStaticProc},
-      {CTL_ODD_STATIC, "Before", GuiStaticProc},     {CTL_PUSH, "Push Button", GuiButtonProc},
-      {CTL_CHECK, "Checkbox", GuiButtonProc},        {CTL_RADIO, "Radio Button", GuiButtonProc},
-      {CTL_3STATE, "3-State Checkbox", GuiButtonProc}, {CTL_USER, "User Button", GuiButtonProc},
-      {CTL_ENTRY, "Entry Field", GuiEntryFieldProc}, {CTL_LISTBOX, "Listbox", GuiListBoxProc},
-      {CTL_COMBO, "Combobox", GuiComboBoxProc},      {CTL_MLE, "Multi-Line Entry", GuiMleProc},
-      {CTL_VSCROLL, "Vert. Scrollbar", GuiScrollBarProc}, {CTL_HSCROLL, "Horz. Scrollbar", GuiScrollBarProc},
+      {CTL_TEXT, "Static Text", GuiStaticProc},
+      {CTL_GROUP, "Group Box", GuiStaticProc},
+      {CTL_ICON, "Icon", GuiStaticProc},
+      {CTL_BITMAP, "Bitmap", GuiStaticProc},
+      {CTL_RECT, "Rectangle", GuiStaticProc},
+      {CTL_SYSICON, "System Icon", GuiStaticProc},
+      {CTL_ODD_STATIC, "Before", GuiStaticProc},
+      {CTL_PUSH, "Push Button", GuiButtonProc},
+      {CTL_CHECK, "Checkbox", GuiButtonProc},
+      {CTL_RADIO, "Radio Button", GuiButtonProc},
+      {CTL_3STATE, "3-State Checkbox", GuiButtonProc},
+      {CTL_USER, "User Button", GuiButtonProc},
+      {CTL_ENTRY, "Entry Field", GuiEntryFieldProc},
+      {CTL_LISTBOX, "Listbox", GuiListBoxProc},
+      {CTL_COMBO, "Combobox", GuiComboBoxProc},
+      {CTL_MLE, "Multi-Line Entry", GuiMleProc},
+      {CTL_VSCROLL, "Vert. Scrollbar", GuiScrollBarProc},
+      {CTL_HSCROLL, "Horz. Scrollbar", GuiScrollBarProc},
   };
   for (const auto& c : cases) {
     const HWND control = Window(c.id);
@@ -59,9 +68,12 @@ TEST_F(ControlClassesTest, RuntimeWordsFollowThePlatformClassWords) {
     PCSZ runtimeClass, platformClass;
     ULONG id;
   } cases[] = {
-      {GUI_CLASS_STATIC, WC_STATIC, CTL_TEXT},         {GUI_CLASS_SCROLLBAR, WC_SCROLLBAR, CTL_VSCROLL},
-      {GUI_CLASS_MLE, WC_MLE, CTL_MLE},                {GUI_CLASS_LISTBOX, WC_LISTBOX, CTL_LISTBOX},
-      {GUI_CLASS_ENTRYFIELD, WC_ENTRYFIELD, CTL_ENTRY}, {GUI_CLASS_COMBOBOX, WC_COMBOBOX, CTL_COMBO},
+      {GUI_CLASS_STATIC, WC_STATIC, CTL_TEXT},
+      {GUI_CLASS_SCROLLBAR, WC_SCROLLBAR, CTL_VSCROLL},
+      {GUI_CLASS_MLE, WC_MLE, CTL_MLE},
+      {GUI_CLASS_LISTBOX, WC_LISTBOX, CTL_LISTBOX},
+      {GUI_CLASS_ENTRYFIELD, WC_ENTRYFIELD, CTL_ENTRY},
+      {GUI_CLASS_COMBOBOX, WC_COMBOBOX, CTL_COMBO},
       {GUI_CLASS_BUTTON, WC_BUTTON, CTL_PUSH},
   };
   GuiImage pointer{};
@@ -121,15 +133,10 @@ TEST_F(ControlClassesTest, ClassPropertiesReadSetAndReadBack) {
         {PROP_ITEM_COUNT, 7, {30, -1, 0}},
         {PROP_SELECTION, 3, {30, -1, 0}},
         {PROP_TOP_INDEX, 5, {30, -1, 5}}}},
-      {CTL_COMBO,
-       fillList,
-       {{PROP_NONE, 0, {30, -1, 0}},
-        {PROP_TOP_INDEX, 4, {30, -1, 4}}}},
+      {CTL_COMBO, fillList, {{PROP_NONE, 0, {30, -1, 0}}, {PROP_TOP_INDEX, 4, {30, -1, 4}}}},
       {CTL_MLE,
        [&](HWND mle) { send(mle, MLM_SETSEL, MPFROMLONG(1), MPFROMLONG(3)); },
-       {{PROP_TEXT_LIMIT, 20, {20, 1, 3}},
-        {PROP_SEL_END, 4, {20, 1, 4}},
-        {PROP_SEL_START, 0, {20, 0, 4}}}},
+       {{PROP_TEXT_LIMIT, 20, {20, 1, 3}}, {PROP_SEL_END, 4, {20, 1, 4}}, {PROP_SEL_START, 0, {20, 0, 4}}}},
       {CTL_CHECK,
        nullptr,
        {{PROP_NONE, 0, {0, 0, 0}},
@@ -139,9 +146,7 @@ TEST_F(ControlClassesTest, ClassPropertiesReadSetAndReadBack) {
       {CTL_3STATE, nullptr, {{PROP_CHECK_STATE, 2, {2, 0, 0}}}},
       {CTL_DEFAULT,
        nullptr,
-       {{PROP_NONE, 0, {0, 0, 1}},
-        {PROP_DEFAULT_BUTTON, 0, {0, 0, 0}},
-        {PROP_DEFAULT_BUTTON, 1, {0, 0, 1}}}},
+       {{PROP_NONE, 0, {0, 0, 1}}, {PROP_DEFAULT_BUTTON, 0, {0, 0, 0}}, {PROP_DEFAULT_BUTTON, 1, {0, 0, 1}}}},
       {CTL_TEXT, nullptr, {{PROP_NONE, 0, {0, 0, 0}}, {PROP_RANGE_LOW, 9, {0, 0, 0}}}},
   };
   for (const ClassCase& c : cases) {
@@ -186,10 +191,7 @@ TEST_F(ControlClassesTest, EntryFieldTextLimitOfTwoLimitsTyping) {
 
 TEST_F(ControlClassesTest, CheckBoxClickedByTheUserReadsCheckedAndIsNotTheDefault) {
   const GuiControl check = Control(CTL_CHECK, "Checkbox");
-  driver()
-      .WaitForWindow("Controls")
-      .Click(CentreOf(check.hwndFrame))
-      .Do("close", [&] { DismissMain(); });
+  driver().WaitForWindow("Controls").Click(CentreOf(check.hwndFrame)).Do("close", [&] { DismissMain(); });
   driver().Run([&] { GuiProcessWindow(&mainDef_); });
   EXPECT_EQ(GuiGetProperty(&check, PROP_CHECK_STATE), 1);
   EXPECT_EQ(GuiGetProperty(&check, PROP_DEFAULT_BUTTON), 0);

@@ -41,8 +41,7 @@ TEST_F(ControlFontTest, AnOrdinaryControlKeepsItsFontAsPresentationParameter) {
   EXPECT_EQ(FontOf(control), "10.Helv Bold.Underscore");
   char value[40] = {};
   ULONG found = 0;
-  EXPECT_EQ(WinQueryPresParam(control.hwndClient, PP_FONTNAMESIZE, 0, &found, sizeof value, value, QPF_NOINHERIT),
-            24u);
+  EXPECT_EQ(WinQueryPresParam(control.hwndClient, PP_FONTNAMESIZE, 0, &found, sizeof value, value, QPF_NOINHERIT), 24u);
   EXPECT_STREQ(value, "10.Helv Bold.Underscore");
   for (const char* none : {"", static_cast<const char*>(nullptr)}) {
     ASSERT_TRUE(SetFont(control, "8.Courier"));

@@ -14,7 +14,9 @@ namespace {
 class ControlImagesTest : public ControlsTest {
  protected:
   // The image handle a control loaded for itself, as the runtime keeps it.
-  static LHANDLE LoadedImage(HWND control) { return WinQueryWindowULong(control, GuiDataIndex(control) + GUI_WW_IMAGE); }
+  static LHANDLE LoadedImage(HWND control) {
+    return WinQueryWindowULong(control, GuiDataIndex(control) + GUI_WW_IMAGE);
+  }
   static bool PointerAlive(HPOINTER pointer) {
     POINTERINFO info{};
     return WinQueryPointerInfo(pointer, &info);

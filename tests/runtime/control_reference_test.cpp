@@ -27,7 +27,8 @@ class ControlReferenceTest : public ControlsTest {
   // The number of "Window not created" reports in an error log's text.
   static int NotCreatedReports(const std::string& text) {
     int count = 0;
-    for (size_t at = text.find("ErrCode: 00000004"); at != std::string::npos; at = text.find("ErrCode: 00000004", at + 1))
+    for (size_t at = text.find("ErrCode: 00000004"); at != std::string::npos;
+         at = text.find("ErrCode: 00000004", at + 1))
       ++count;
     return count;
   }
@@ -95,7 +96,8 @@ TEST_F(ControlReferenceTest, EveryCheckedOperationReportsAnEmptyReferenceOnceAnd
       {"GuiSetTextProperty", [&] { return GuiSetTextProperty(&empty, PROP_TEXT, &missing) == 0; }},
       {"GuiGetLongProperty", [&] { return GuiGetLongProperty(&empty, PROP_ID) == 0; }},
       {"GuiSetLongProperty", [&] { return GuiSetLongProperty(&empty, PROP_ID, 5) == 0; }},
-      {"GuiGetImageProperty", [&] {
+      {"GuiGetImageProperty",
+       [&] {
          const bool none = GuiImageHandle(GuiGetImageProperty(&image, &empty, PROP_POINTER)) == 0;
          GuiImageDestroy(&image, GUI_DESTROY_REFERENCE);
          return none;
@@ -110,7 +112,8 @@ TEST_F(ControlReferenceTest, EveryCheckedOperationReportsAnEmptyReferenceOnceAnd
       {"GuiActivateWindow", [&] { return GuiActivateWindow(&empty) == 0; }},
       {"GuiCaptureMouse", [&] { return GuiCaptureMouse(&empty) == 0; }},
       {"GuiPicSetImage", [&] { return GuiPicSetImage(&empty, 0, &image) == 0; }},
-      {"GuiPicQueryImage", [&] {
+      {"GuiPicQueryImage",
+       [&] {
          const bool none = GuiImageHandle(GuiPicQueryImage(&image, &empty, 0)) == 0;
          GuiImageDestroy(&image, GUI_DESTROY_REFERENCE);
          return none;
@@ -183,7 +186,8 @@ TEST_F(ControlReferenceTest, TextAndImageFormsCopyWhatTheWindowHandsOver) {
   GuiImageDestroy(&read, GUI_DESTROY_REFERENCE);
   GuiImageLoad(&pointer, GUI_IMAGE_POINTER, PTR_CONTROL, RUNTIME_CONTROLS_TEST_MODULE);
   GuiSetLongProperty(&label, PROP_POINTER, reinterpret_cast<intptr_t>(&pointer));
-  EXPECT_EQ(GuiGetLongProperty(&label, PROP_POINTER), reinterpret_cast<intptr_t>(GuiWindowPointerImage(label.hwndFrame)));
+  EXPECT_EQ(GuiGetLongProperty(&label, PROP_POINTER),
+            reinterpret_cast<intptr_t>(GuiWindowPointerImage(label.hwndFrame)));
   GuiGetImageProperty(&read, &label, PROP_POINTER);
   EXPECT_EQ(GuiImageHandle(&read), GuiImageHandle(&pointer));
   EXPECT_EQ(pointer.object->referenceCount, 3) << "the test's, the label's and the copy read";

@@ -110,8 +110,8 @@ TEST_F(DialogKeysTest, CursorKeyWithNoItemFocusedLeavesTheFocusWhereItIs) {
 TEST_F(DialogKeysTest, AltWithAMnemonicFocusesTheItemAndClicksButtons) {
   const struct {
     char character;
-    USHORT focus;      // where the focus is afterwards (it starts on Soft)
-    int32_t handled;   // GuiDialogKeys's answer to the press
+    USHORT focus;     // where the focus is afterwards (it starts on Soft)
+    int32_t handled;  // GuiDialogKeys's answer to the press
     std::vector<USHORT> commands;
   } cases[] = {
       {'a', CTL_APPLY, 1, {CTL_APPLY}},  // a push button is clicked

@@ -88,13 +88,12 @@ TEST_P(FrameFitTest, GrowsTheFrameByTheOverflowOnlyKeepingItsOrigin) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, FrameFitTest,
-                         testing::Values(FitCase{"FrameThatFits", WIN_MAIN, "Frame", 0},
-                                         FitCase{"DialogThatFits", WIN_DIALOG, "Dialog", 0},
-                                         FitCase{"FrameReachingAbove", WIN_TALL_FRAME, "Frame", CTL_TOP},
-                                         FitCase{"DialogWithAHiddenControlReachingAbove", WIN_TALL_DIALOG, "Dialog",
-                                                 CTL_TOP}),
-                         [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Templates, FrameFitTest,
+    testing::Values(FitCase{"FrameThatFits", WIN_MAIN, "Frame", 0}, FitCase{"DialogThatFits", WIN_DIALOG, "Dialog", 0},
+                    FitCase{"FrameReachingAbove", WIN_TALL_FRAME, "Frame", CTL_TOP},
+                    FitCase{"DialogWithAHiddenControlReachingAbove", WIN_TALL_DIALOG, "Dialog", CTL_TOP}),
+    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kestrova::test

@@ -28,8 +28,8 @@ TEST_F(GenericPropertiesTest, SetThenReadBackChangesOnlyWhatIsSet) {
     ULONG property;
     int16_t value;
   } cases[] = {
-      {PROP_X, -5}, {PROP_Y, 12}, {PROP_CX, 50}, {PROP_CY, 30}, {PROP_ID, 700}, {PROP_VISIBLE, 0}, {PROP_ENABLED, 0},
-      {PROP_VISIBLE, 1}, {PROP_ENABLED, 1},
+      {PROP_X, -5},      {PROP_Y, 12},      {PROP_CX, 50},     {PROP_CY, 30},     {PROP_ID, 700},
+      {PROP_VISIBLE, 0}, {PROP_ENABLED, 0}, {PROP_VISIBLE, 1}, {PROP_ENABLED, 1},
   };
   const GuiControl label = Control(CTL_TEXT, "Static Text");
   for (const auto& c : cases) {
@@ -65,7 +65,8 @@ TEST_F(GenericPropertiesTest, NumbersOutsideTheTableReadZeroAndSetNothing) {
     EXPECT_EQ(GuiGetLongProperty(&label, property), 0) << property;
   }
   const SWP after = PositionOf(label.hwndFrame);
-  EXPECT_EQ((std::vector<LONG>{after.x, after.y, after.cx, after.cy}), (std::vector<LONG>{before.x, before.y, before.cx, before.cy}));
+  EXPECT_EQ((std::vector<LONG>{after.x, after.y, after.cx, after.cy}),
+            (std::vector<LONG>{before.x, before.y, before.cx, before.cy}));
   EXPECT_EQ(WinQueryWindowUShort(label.hwndFrame, QWS_ID), CTL_TEXT);
 }
 

@@ -147,10 +147,11 @@ TEST_F(QuitTest, AGrantedQuitEndsTheLoopWithTheLastExitCode) {
 TEST_F(QuitTest, ARefusedQuitIsSwallowedAndTheProgramRunsOn) {
   answer = 0;
   driver()
-      .Do("quit with 3 and post a message behind it", [this] {
-        GuiAppQuit(3);
-        WinPostMsg(app().mainWindow, WM_USER, MPVOID, MPVOID);
-      })
+      .Do("quit with 3 and post a message behind it",
+          [this] {
+            GuiAppQuit(3);
+            WinPostMsg(app().mainWindow, WM_USER, MPVOID, MPVOID);
+          })
       .WaitUntil(pm::harness::Satisfied("the message behind the quit arrived", [this] { return userMessages == 1; }))
       .Do("check that the main window runs on, then grant", [this] {
         EXPECT_TRUE(WinIsWindowVisible(app().mainWindow));

@@ -33,9 +33,8 @@ TEST_F(RuntimeErrorBoxTest, ShowsCodeSubCodeAndCause) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     int32_t result = -1;
-    const ShownBox box = RunAndReadBox(driver(), "Runtime Error", "OK", [&] {
-      result = GuiRuntimeError(c.code, c.subCode, c.detail);
-    });
+    const ShownBox box =
+        RunAndReadBox(driver(), "Runtime Error", "OK", [&] { result = GuiRuntimeError(c.code, c.subCode, c.detail); });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});

@@ -43,8 +43,10 @@ TEST_F(MessageBoxTest, AnEmptyCaptionTakesTheDefaultOfTheIcon) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     GuiString caption;
-    if (c.caption) GuiStrFromText(&caption, *c.caption);
-    else GuiStrInit(&caption);
+    if (c.caption)
+      GuiStrFromText(&caption, *c.caption);
+    else
+      GuiStrInit(&caption);
     GuiString text;
     GuiStrFromText(&text, "Please verify.");
     GuiBoxStyle style;
@@ -67,15 +69,13 @@ TEST_F(MessageBoxTest, AnEmptyCaptionTakesTheDefaultOfTheIcon) {
 TEST_F(MessageBoxTest, AFileBoxShowsTheMessageOfItsHelpId) {
   GuiAppSetMessageFile(KESTROVA_TEST_MESSAGE_FILE);
   GuiBoxStyle style;
-  const ShownBox shown = RunAndReadBox(driver(), "Error", "OK", [&] {
-    GuiMessageFileBox(&owner, GuiBoxStyleInit(&style, 1, MB_ERROR));
-  });
+  const ShownBox shown =
+      RunAndReadBox(driver(), "Error", "OK", [&] { GuiMessageFileBox(&owner, GuiBoxStyleInit(&style, 1, MB_ERROR)); });
   EXPECT_EQ(shown.text, "The data file cannot be read.");
   EXPECT_EQ(shown.id, 1);
   // A message that is not there still gives a box, with an empty text.
-  const ShownBox empty = RunAndReadBox(driver(), "Kestrova2", "OK", [&] {
-    GuiMessageFileBox(&owner, GuiBoxStyleInit(&style, 99, MB_OK));
-  });
+  const ShownBox empty = RunAndReadBox(driver(), "Kestrova2", "OK",
+                                       [&] { GuiMessageFileBox(&owner, GuiBoxStyleInit(&style, 99, MB_OK)); });
   EXPECT_TRUE(empty.shown);
   EXPECT_EQ(empty.text, "");
 }
@@ -87,9 +87,8 @@ TEST_F(MessageBoxTest, TheSharedZeroStyleIsAnOkBoxWithHelpIdZero) {
   GuiString text;
   GuiStrFromText(&caption, "Note");
   GuiStrInit(&text);  // a missing text shows as empty
-  const ShownBox box = RunAndReadBox(driver(), "Note", "OK", [&] {
-    GuiMessageBox(&owner, GuiBoxStyleNone(), &caption, &text);
-  });
+  const ShownBox box =
+      RunAndReadBox(driver(), "Note", "OK", [&] { GuiMessageBox(&owner, GuiBoxStyleNone(), &caption, &text); });
   EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
   EXPECT_EQ(box.icon, 0u);
   EXPECT_EQ(box.text, "");

@@ -17,8 +17,13 @@ struct RangeCase {
 
 // Each draw is low + the generator's next number modulo the range's size, and stays in the range.
 TEST(RuntimeRandom, RangeDrawsFollowTheGenerator) {
-  const RangeCase cases[] = {{5, 5},         {1, 6},         {-10, -3},     {0, 32767},
-                             {0, 99999},     {INT32_MIN, INT32_MAX}, {INT32_MAX - 2, INT32_MAX},
+  const RangeCase cases[] = {{5, 5},
+                             {1, 6},
+                             {-10, -3},
+                             {0, 32767},
+                             {0, 99999},
+                             {INT32_MIN, INT32_MAX},
+                             {INT32_MAX - 2, INT32_MAX},
                              {INT32_MIN, INT32_MIN + 1}};
   for (const RangeCase& c : cases) {
     const int64_t size = static_cast<int64_t>(c.high) - c.low + 1;

@@ -94,10 +94,11 @@ TEST_F(PointerTest, PointerShowsAtOnceWhenTheMouseIsOverTheWindow) {
   driver()
       .WaitForWindow("Dialog")
       .MoveTo(PointIn(dialog_, EmptyPlace()))
-      .Do("give the dialog a pointer", [&] {
-        SetPointer(dialog_, &dialogPointer_);
-        shown = Shown();
-      })
+      .Do("give the dialog a pointer",
+          [&] {
+            SetPointer(dialog_, &dialogPointer_);
+            shown = Shown();
+          })
       .Click(WindowWithText("OK"));
   driver().Run([&] { GuiProcessWindow(&dialogDef_); });
   EXPECT_EQ(shown, GuiImageHandle(&dialogPointer_));

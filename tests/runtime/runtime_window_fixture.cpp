@@ -81,8 +81,7 @@ MRESULT RuntimeWindowTest::ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM m
     case WM_GUIGETPROPERTY:
     case WM_GUISETPROPERTY:  // the frame's properties are the window's
       return GuiDefaultProc(WinDefWindowProc, WinQueryWindow(hwnd, QW_PARENT), msg, mp1, mp2);
-    default:
-      return GuiDefaultProc(WinDefWindowProc, hwnd, msg, mp1, mp2);
+    default: return GuiDefaultProc(WinDefWindowProc, hwnd, msg, mp1, mp2);
   }
 }
 

@@ -27,8 +27,7 @@ ShownBox ReadBox(HWND frame) {
     if (child.className == "#3") buttons.push_back(&child);
     if (child.id == FID_SYSMENU) box.systemMenu = true;
   }
-  std::sort(buttons.begin(), buttons.end(),
-            [](const auto* a, const auto* b) { return a->rect.xLeft < b->rect.xLeft; });
+  std::sort(buttons.begin(), buttons.end(), [](const auto* a, const auto* b) { return a->rect.xLeft < b->rect.xLeft; });
   for (const pm::harness::WindowInfo* button : buttons) box.buttons.push_back(button->text);
   return box;
 }
@@ -39,7 +38,8 @@ ShownBox RunAndReadBox(pm::harness::ScriptDriver& driver, const std::string& cap
                        const std::function<void()>& code) {
   ShownBox box;
   driver.WaitForWindow(caption)
-      .Do("read the box " + caption, [&] { box = ReadBox(TopLevelOf(pm::harness::FindVisibleWindowWithText(caption))); })
+      .Do("read the box " + caption,
+          [&] { box = ReadBox(TopLevelOf(pm::harness::FindVisibleWindowWithText(caption))); })
       .Click(pm::harness::WindowWithText(button));
   driver.Run(code);
   return box;

@@ -32,8 +32,8 @@ struct Step {
 
 // The recorded messages of the loader's steps to the given windows, in order.
 std::vector<Step> LoaderSteps(const MessageRecorder& recorder, const std::set<HWND>& windows) {
-  static const std::set<ULONG> kSteps{WM_CREATE,   WM_INITDLG,      WM_SETACCELTABLE,
-                                      WM_SETICON,  WM_UPDATEFRAME, WM_GUIWINDOWLOADED};
+  static const std::set<ULONG> kSteps{WM_CREATE,  WM_INITDLG,     WM_SETACCELTABLE,
+                                      WM_SETICON, WM_UPDATEFRAME, WM_GUIWINDOWLOADED};
   std::vector<Step> steps;
   for (const auto& m : recorder.messages())
     if (kSteps.count(m.msg) && windows.count(m.hwnd)) steps.push_back({m.msg, m.hwnd});
@@ -48,10 +48,10 @@ TEST_F(WindowLoadTest, FrameLoadsItsPartsInOrderAndIsToldLast) {
   const HWND menu = WinWindowFromID(frame, FID_MENU);
   // Template (frame, client, controls, WM_INITDLG), menu and its set-up, accelerators, icon,
   // WM_UPDATEFRAME, and WM_GUIWINDOWLOADED to the client.
-  const std::vector<Step> expected{
-      {WM_CREATE, frame},        {WM_CREATE, client},     {WM_CREATE, button},     {WM_CREATE, list},
-      {WM_INITDLG, frame},       {WM_CREATE, menu},       {WM_CREATE, menu},       {WM_SETACCELTABLE, frame},
-      {WM_SETICON, frame},       {WM_UPDATEFRAME, frame}, {WM_GUIWINDOWLOADED, client}};
+  const std::vector<Step> expected{{WM_CREATE, frame},      {WM_CREATE, client},         {WM_CREATE, button},
+                                   {WM_CREATE, list},       {WM_INITDLG, frame},         {WM_CREATE, menu},
+                                   {WM_CREATE, menu},       {WM_SETACCELTABLE, frame},   {WM_SETICON, frame},
+                                   {WM_UPDATEFRAME, frame}, {WM_GUIWINDOWLOADED, client}};
   EXPECT_EQ(LoaderSteps(recorder, {frame, client, button, list, menu}), expected) << recorder.Describe();
 }
 
@@ -60,7 +60,7 @@ TEST_F(WindowLoadTest, DialogLoadsInOrderAndIsToldItself) {
   ASSERT_EQ(GuiLoadWindow(&dialogDef_, &mainDef_), 1);
   const HWND dialog = dialogDef_.hwndFrame;
   const HWND list = WinWindowFromID(dialog, CTL_LIST), ok = WinWindowFromID(dialog, DID_OK);
-  const std::vector<Step> expected{{WM_CREATE, dialog},  {WM_CREATE, list},          {WM_CREATE, ok},
+  const std::vector<Step> expected{{WM_CREATE, dialog},  {WM_CREATE, list},        {WM_CREATE, ok},
                                    {WM_INITDLG, dialog}, {WM_UPDATEFRAME, dialog}, {WM_GUIWINDOWLOADED, dialog}};
   EXPECT_EQ(LoaderSteps(recorder, {dialog, list, ok}), expected) << recorder.Describe();
   EXPECT_EQ(dialogDef_.hwndClient, dialog);
@@ -129,7 +129,10 @@ TEST_F(WindowLoadTest, WindowDismissedWhileLoadingStillRuns) {
   });
   ASSERT_EQ(GuiLoadWindow(&dialogDef_, GuiDesktopDef()), 1);
   HWND focus = 0;
-  driver().WaitForWindow("Dialog").Do("note the focus", [&] { focus = WinQueryFocus(HWND_DESKTOP); }).Click(WindowWithText("OK"));
+  driver()
+      .WaitForWindow("Dialog")
+      .Do("note the focus", [&] { focus = WinQueryFocus(HWND_DESKTOP); })
+      .Click(WindowWithText("OK"));
   int16_t result = 0;
   driver().Run([&] { result = GuiProcessWindow(&dialogDef_); });
   EXPECT_EQ(result, DID_OK);
@@ -188,8 +191,8 @@ TEST_F(WindowLoadTest, WindowNotLoadedIsReportedByEveryOperation) {
   EXPECT_EQ(GuiDestroyWindow(&dialogDef_), 0);
   const std::string text = errors.Text();
   size_t reports = 0;
-  for (size_t at = text.find("ErrCode: 00000004\nSubCode: 00000000 \nCause: Window not created."); at != std::string::npos;
-       at = text.find("ErrCode: 00000004", at + 1))
+  for (size_t at = text.find("ErrCode: 00000004\nSubCode: 00000000 \nCause: Window not created.");
+       at != std::string::npos; at = text.find("ErrCode: 00000004", at + 1))
     ++reports;
   EXPECT_EQ(reports, 3u) << text;
 }

@@ -16,8 +16,9 @@ TEST_F(WindowOperationsTest, ClientRectIsTheFramesClientAreaInItsOwnCoordinates)
   RECTL client{};
   WinQueryWindowRect(mainDef_.hwndFrame, &client);
   WinCalcFrameRect(mainDef_.hwndFrame, &client, TRUE);
-  EXPECT_EQ((std::vector<int32_t>{x, y, cx, cy}),
-            (std::vector<int32_t>{client.xLeft, client.yBottom, client.xRight - client.xLeft, client.yTop - client.yBottom}));
+  EXPECT_EQ(
+      (std::vector<int32_t>{x, y, cx, cy}),
+      (std::vector<int32_t>{client.xLeft, client.yBottom, client.xRight - client.xLeft, client.yTop - client.yBottom}));
   EXPECT_GT(x, 0) << "inside the border";
   EXPECT_GT(cx, 0);
 }

@@ -18,7 +18,7 @@ using pm::harness::CentreOf;
 using pm::harness::Target;
 using pm::harness::WindowWithText;
 
-constexpr USHORT kOpenInner = 77;  // posted to the outer dialog: it runs the inner one
+constexpr USHORT kOpenInner = 77;   // posted to the outer dialog: it runs the inner one
 constexpr USHORT kOpenItself = 78;  // posted to the outer dialog: it runs its own definition again
 
 class WindowRunTest : public RuntimeWindowTest {
@@ -35,9 +35,12 @@ class WindowRunTest : public RuntimeWindowTest {
     });
     OnDialog([this](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
       if (msg != WM_COMMAND || hwnd != dialogDef_.hwndFrame) return std::nullopt;
-      if (SHORT1FROMMP(mp1) == kOpenInner) results_.push_back(GuiRunDialog(&innerDef_, &dialogDef_));
-      else if (SHORT1FROMMP(mp1) == kOpenItself) results_.push_back(GuiRunDialog(&dialogDef_, &mainDef_));
-      else return std::nullopt;
+      if (SHORT1FROMMP(mp1) == kOpenInner)
+        results_.push_back(GuiRunDialog(&innerDef_, &dialogDef_));
+      else if (SHORT1FROMMP(mp1) == kOpenItself)
+        results_.push_back(GuiRunDialog(&dialogDef_, &mainDef_));
+      else
+        return std::nullopt;
       return nullptr;
     });
     ASSERT_EQ(GuiLoadWindow(&mainDef_, GuiDesktopDef()), 1);
@@ -49,9 +52,12 @@ class WindowRunTest : public RuntimeWindowTest {
     return driver()
         .WaitForWindow("Main")
         .Press(VK_F5)
-        .WaitUntil(pm::harness::Satisfied("the outer dialog", [this] { return WinIsWindowVisible(dialogDef_.hwndFrame); }))
-        .Do("open the inner dialog", [this] { WinPostMsg(dialogDef_.hwndFrame, WM_COMMAND, MPFROMSHORT(kOpenInner), MPVOID); })
-        .WaitUntil(pm::harness::Satisfied("the inner dialog", [this] { return WinIsWindowVisible(innerDef_.hwndFrame); }));
+        .WaitUntil(
+            pm::harness::Satisfied("the outer dialog", [this] { return WinIsWindowVisible(dialogDef_.hwndFrame); }))
+        .Do("open the inner dialog",
+            [this] { WinPostMsg(dialogDef_.hwndFrame, WM_COMMAND, MPFROMSHORT(kOpenInner), MPVOID); })
+        .WaitUntil(
+            pm::harness::Satisfied("the inner dialog", [this] { return WinIsWindowVisible(innerDef_.hwndFrame); }));
   }
   // Dismisses a window from a posted message, as its own handler would.
   static void PostDismiss(GuiWindowDef& def, uint16_t result) {
@@ -90,22 +96,24 @@ TEST_F(WindowRunTest, RunningARunningDialogAgainFailsAndKeepsTheFirst) {
       .WaitForWindow("Main")
       .Press(VK_F5)
       .WaitForWindow("Dialog")
-      .Do("activate the main window and run the dialog again", [&] {
-        running = dialogDef_.hwndFrame;
-        WinSetActiveWindow(HWND_DESKTOP, mainDef_.hwndFrame);
-        WinPostMsg(running, WM_COMMAND, MPFROMSHORT(kOpenItself), MPVOID);
-      })
+      .Do("activate the main window and run the dialog again",
+          [&] {
+            running = dialogDef_.hwndFrame;
+            WinSetActiveWindow(HWND_DESKTOP, mainDef_.hwndFrame);
+            WinPostMsg(running, WM_COMMAND, MPFROMSHORT(kOpenItself), MPVOID);
+          })
       .WaitForQueueIdle()
-      .Do("note the windows", [&] {
-        activeAfter = WinQueryActiveWindow(HWND_DESKTOP);
-        const HENUM windows = WinBeginEnumWindows(HWND_DESKTOP);
-        for (HWND h; (h = WinGetNextWindow(windows));) {
-          char text[16] = {};
-          WinQueryWindowText(h, sizeof text, text);
-          dialogsAfter += std::string(text) == "Dialog";
-        }
-        WinEndEnumWindows(windows);
-      })
+      .Do("note the windows",
+          [&] {
+            activeAfter = WinQueryActiveWindow(HWND_DESKTOP);
+            const HENUM windows = WinBeginEnumWindows(HWND_DESKTOP);
+            for (HWND h; (h = WinGetNextWindow(windows));) {
+              char text[16] = {};
+              WinQueryWindowText(h, sizeof text, text);
+              dialogsAfter += std::string(text) == "Dialog";
+            }
+            WinEndEnumWindows(windows);
+          })
       .Do("dismiss the dialog", [this] { PostDismiss(dialogDef_, 8); })
       .WaitUntil(pm::harness::Satisfied("the dialog gone", [this] { return dialogDef_.hwndFrame == 0; }))
       .Do("dismiss the main window", [this] { DismissMain(9); });
@@ -131,7 +139,8 @@ TEST_F(WindowRunTest, MainWindowTakesNoInputWhileADialogRuns) {
   const Target openItem{"the main window's Open item", [frame]() -> std::optional<POINTL> {
                           const HWND menu = WinWindowFromID(frame, FID_MENU);
                           RECTL r{};
-                          if (!WinSendMsg(menu, MM_QUERYITEMRECT, MPFROM2SHORT(CMD_OPEN, FALSE), &r)) return std::nullopt;
+                          if (!WinSendMsg(menu, MM_QUERYITEMRECT, MPFROM2SHORT(CMD_OPEN, FALSE), &r))
+                            return std::nullopt;
                           POINTL centre{(r.xLeft + r.xRight) / 2, (r.yBottom + r.yTop) / 2};
                           WinMapWindowPoints(menu, HWND_DESKTOP, &centre, 1);
                           return centre;

@@ -14,14 +14,13 @@ struct Reply {
   std::string text;
 };
 
-Reply GetMessage(ULONG number, std::vector<const char*> inserts = {}, ULONG cbBuf = 256,
-                 PCSZ file = "FIXTURE.MSG") {
+Reply GetMessage(ULONG number, std::vector<const char*> inserts = {}, ULONG cbBuf = 256, PCSZ file = "FIXTURE.MSG") {
   std::vector<PCHAR> table;
   for (const char* s : inserts) table.push_back(const_cast<PCHAR>(s));
   std::string buffer(cbBuf + 8, '#');  // bytes past cbBuf must stay untouched
   ULONG length = 12345;
-  const APIRET rc = DosGetMessage(table.data(), static_cast<ULONG>(table.size()), buffer.data(), cbBuf, number,
-                                  file, &length);
+  const APIRET rc =
+      DosGetMessage(table.data(), static_cast<ULONG>(table.size()), buffer.data(), cbBuf, number, file, &length);
   EXPECT_EQ(buffer.substr(cbBuf), std::string(8, '#'));
   return {rc, buffer.substr(0, length)};
 }

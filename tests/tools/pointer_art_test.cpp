@@ -93,8 +93,8 @@ TEST(PointerArt, MasksAndColourBitsFollowThePixels) {
   };
   for (const auto& p : pixels) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.row));
-    EXPECT_EQ(MaskBit(file, mask.offBits, 64, p.x, p.row), p.andBit);        // upper half: AND
-    EXPECT_EQ(MaskBit(file, mask.offBits, 64, p.x, 32 + p.row), p.xorBit);   // lower half: XOR
+    EXPECT_EQ(MaskBit(file, mask.offBits, 64, p.x, p.row), p.andBit);       // upper half: AND
+    EXPECT_EQ(MaskBit(file, mask.offBits, 64, p.x, 32 + p.row), p.xorBit);  // lower half: XOR
     EXPECT_EQ(Nibble(file, colour.offBits, 32, p.x, p.row), p.index);
   }
 }

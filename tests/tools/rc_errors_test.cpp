@@ -47,7 +47,8 @@ TEST(RcErrors, EachErrorNamesFileLineAndCause) {
       {"ACCELTABLE 1\nBEGIN\n \"ab\", 1\nEND\n", "test.rc:3: a character key is one character, not \"ab\""},
       {"ACCELTABLE 1\nBEGIN\n \"a\", 1, CHAR, VIRTUALKEY\nEND\n",
        "test.rc:3: an accelerator is a character, a virtual key or a scan code, not more than one"},
-      {"STRINGTABLE\nBEGIN\n 1, \"a\"\n 1, \"b\"\nEND\n", "test.rc:4: duplicate STRINGTABLE string 1 (first at test.rc:3)"},
+      {"STRINGTABLE\nBEGIN\n 1, \"a\"\n 1, \"b\"\nEND\n",
+       "test.rc:4: duplicate STRINGTABLE string 1 (first at test.rc:3)"},
       {"STRINGTABLE\nBEGIN\n 1, \"a\\x00\"\nEND\n", "test.rc:3: a string may not hold a zero byte"},
       {"STRINGTABLE\nBEGIN\n 1, \"open\nEND\n", "test.rc:3: unterminated string"},
       {"\n\nFOO 1\n", "test.rc:3: unknown statement FOO"},
@@ -82,14 +83,15 @@ TEST(RcTool, WritesTheSourceAndItsDependencies) {
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const std::string source = dir.Read("out.cpp");
   EXPECT_NE(source.find("ResourceRegistrar kRegistrar(3, kResources"), std::string::npos);
-  EXPECT_NE(source.find("{5, 7, kResource0, 5}"), std::string::npos);  // RT_STRING 7, five bytes
+  EXPECT_NE(source.find("{5, 7, kResource0, 5}"), std::string::npos);         // RT_STRING 7, five bytes
   EXPECT_NE(source.find("0x73, 0x65, 0x76, 0x65, 0x6E"), std::string::npos);  // "seven"
   EXPECT_NE(dir.Read("out.d").find(dir.Path("ids.h")), std::string::npos);
 }
 
 TEST(RcTool, StopsWithTheLineAndWritesNothing) {
   kestrova::test::ScratchDir dir;
-  const std::string script = dir.Write("kestrov2.rc", "DLGTEMPLATE 1\nBEGIN\n DIALOG \"d\", 1, 0, 0, 1, 1, WS_FOO\nEND\n");
+  const std::string script =
+      dir.Write("kestrov2.rc", "DLGTEMPLATE 1\nBEGIN\n DIALOG \"d\", 1, 0, 0, 1, 1, WS_FOO\nEND\n");
   const auto result = kestrova::test::RunTool(KESTROVA_RC_TOOL, {"-o", dir.Path("out.cpp"), script});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.output, script + ":3: unknown style WS_FOO\n");

@@ -136,8 +136,8 @@ TEST(RcRoundTrip, PresentationParametersAndControlDataKeepTheirBytes) {
   const DialogItem* picture = ControlById(3004);
   ASSERT_NE(picture, nullptr);
   ASSERT_TRUE(picture->ctlData.has_value());
-  EXPECT_EQ(*picture->ctlData, Bytes({30, 0, 30, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 100, 0, 1, 0, 0, 0, 0, 0,
-                                      0xE8, 0x03, 0x21, 0x05, 1, 0}));
+  EXPECT_EQ(*picture->ctlData, Bytes({30, 0,   30, 0, 1, 0, 1, 0, 1, 0,    0,    0,    0,    0, 0,
+                                      0,  100, 0,  1, 0, 0, 0, 0, 0, 0xE8, 0x03, 0x21, 0x05, 1, 0}));
 
   const DialogItem* entry = ControlById(21);
   ASSERT_NE(entry, nullptr);

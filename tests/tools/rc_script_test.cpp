@@ -15,9 +15,9 @@ using kestrova::test::ResourceBytes;
 // The single control of "DLGTEMPLATE 1 BEGIN DIALOG ... BEGIN <control> END END".
 pm::dlg::DialogItem OnlyControl(const std::string& control, const std::string& before = "",
                                 std::map<std::string, std::string> files = {}) {
-  const auto resources = CompileText(before + "\nDLGTEMPLATE 1\nBEGIN\n DIALOG \"d\", 1, 0, 0, 10, 10\n BEGIN\n  " +
-                                         control + "\n END\nEND\n",
-                                     std::move(files));
+  const auto resources = CompileText(
+      before + "\nDLGTEMPLATE 1\nBEGIN\n DIALOG \"d\", 1, 0, 0, 10, 10\n BEGIN\n  " + control + "\n END\nEND\n",
+      std::move(files));
   const auto& bytes = ResourceBytes(resources, RT_DIALOG, 1);
   const auto dialog = pm::dlg::ParseDialogTemplate(bytes.data(), bytes.size());
   EXPECT_TRUE(dialog.has_value());
@@ -82,15 +82,13 @@ TEST(RcScript, BitmapAndPointerFilesAreTakenAsTheyAre) {
   const std::vector<uint8_t> bmp = WriteBitmapFile(image, HeaderForm::Short12);
   image.type = BFT_POINTER;
   const std::vector<uint8_t> ptr = WriteBitmapFile(image, HeaderForm::Long64);
-  const auto resources = CompileText("BITMAP 5 \"pic.bmp\"\nICON 6 PRELOAD \"dir/arrow.ptr\"\n",
-                                     {{"pic.bmp", std::string(bmp.begin(), bmp.end())},
-                                      {"dir/arrow.ptr", std::string(ptr.begin(), ptr.end())}});
+  const auto resources = CompileText(
+      "BITMAP 5 \"pic.bmp\"\nICON 6 PRELOAD \"dir/arrow.ptr\"\n",
+      {{"pic.bmp", std::string(bmp.begin(), bmp.end())}, {"dir/arrow.ptr", std::string(ptr.begin(), ptr.end())}});
   EXPECT_EQ(ResourceBytes(resources, RT_BITMAP, 5), bmp);
   EXPECT_EQ(ResourceBytes(resources, RT_POINTER, 6), ptr);
 }
 
-TEST(RcScript, EmptyScriptCompilesToNothing) {
-  EXPECT_TRUE(CompileText("// nothing\n").empty());
-}
+TEST(RcScript, EmptyScriptCompilesToNothing) { EXPECT_TRUE(CompileText("// nothing\n").empty()); }
 
 }  // namespace

@@ -39,6 +39,7 @@ rc::FileLoader MemoryFiles(std::map<std::string, std::string> files);
 // Compiles an in-memory script "test.rc" (and its files) and returns the resources.
 std::vector<rc::CompiledResource> CompileText(const std::string& script, std::map<std::string, std::string> files = {});
 // The bytes of one compiled resource; fails the test when it is missing.
-const std::vector<uint8_t>& ResourceBytes(const std::vector<rc::CompiledResource>& resources, uint32_t type, uint32_t id);
+const std::vector<uint8_t>& ResourceBytes(const std::vector<rc::CompiledResource>& resources, uint32_t type,
+                                          uint32_t id);
 
 }  // namespace kestrova::test

@@ -73,9 +73,10 @@ TEST(GuiDecParse, EntryFieldTextsToShort) {
     const char* text;
     int16_t value;
   } cases[] = {
-      {"12", 12},   {" 12", 12},      {"+12", 12},  {"12.9", 12},         {"-3", -3},
-      {"abc", 0},   {"", 0},          {"1e2", 100}, {"70000", 4464},      {"-0.5", 0},
-      {"-12.9", -12}, {"99999999999", -1},  // saturates at 2147483647, whose low 16 bits are all ones
+      {"12", 12},   {" 12", 12},     {"+12", 12}, {"12.9", 12},   {"-3", -3},          {"abc", 0}, {"", 0},
+      {"1e2", 100}, {"70000", 4464}, {"-0.5", 0}, {"-12.9", -12}, {"99999999999", -1},  // saturates at 2147483647,
+                                                                                        // whose low 16 bits are all
+                                                                                        // ones
   };
   for (const auto& c : cases) EXPECT_EQ(GuiDecToShort(Dec(c.text).p()), c.value) << c.text;
 }
@@ -85,11 +86,24 @@ TEST(GuiDecParse, ReadsAsFarAsTheTextIsANumber) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"  -12.50", "-12.5"}, {"007", "7"},        {"1.2.3", "1.2"},     {"12abc", "12"},
-      {"-", "0"},            {"-000.0500", "-0.05"}, {"-0", "0"},       {".5", "0.5"},
-      {"\t12", "0"},         {"1.5e3", "1500"},   {"25e-3", "0.025"},   {"1e+3", "1"},
-      {"12E1", "120"},       {"123.456e2", "12345.6"}, {"1e-5", "0.00001"}, {"5e-0002", "0.05"},
-      {"0.00e5", "0"},       {"1.2e3.4", "1200"},
+      {"  -12.50", "-12.5"},
+      {"007", "7"},
+      {"1.2.3", "1.2"},
+      {"12abc", "12"},
+      {"-", "0"},
+      {"-000.0500", "-0.05"},
+      {"-0", "0"},
+      {".5", "0.5"},
+      {"\t12", "0"},
+      {"1.5e3", "1500"},
+      {"25e-3", "0.025"},
+      {"1e+3", "1"},
+      {"12E1", "120"},
+      {"123.456e2", "12345.6"},
+      {"1e-5", "0.00001"},
+      {"5e-0002", "0.05"},
+      {"0.00e5", "0"},
+      {"1.2e3.4", "1200"},
   };
   for (const auto& c : cases) EXPECT_EQ(Dec(c.text).Text(), c.expected) << c.text;
   EXPECT_EQ(Dec(nullptr).Text(), "0");
@@ -179,8 +193,8 @@ TEST(GuiDecFormat, RealsAreTheNearestValue) {
     const char* text;
     long double value;
   } cases[] = {
-      {"1500", 1500.0L}, {"0.005", 0.005L}, {"12.5", 12.5L}, {"-0.05", -0.05L}, {"0", 0.0L},
-      {"-1200.0625", -1200.0625L}, {"3e-400", 3e-400L},
+      {"1500", 1500.0L}, {"0.005", 0.005L},           {"12.5", 12.5L},     {"-0.05", -0.05L},
+      {"0", 0.0L},       {"-1200.0625", -1200.0625L}, {"3e-400", 3e-400L},
   };
   for (const auto& c : cases) {
     Dec d(c.text);
@@ -249,16 +263,22 @@ TEST(GuiDecArith, SumsDifferencesAndProductsAreExact) {
     const char* b;
     const char* expected;
   } cases[] = {
-      {GuiDecAdd, "0.1", "0.2", "0.3"},        {GuiDecSub, "-5", "-3", "-2"},
-      {GuiDecSub, "-3", "-5", "2"},            {GuiDecSub, "3", "5", "-2"},
-      {GuiDecAdd, "999.99", "0.01", "1000"},   {GuiDecAdd, "1.5", "-1.5", "0"},
-      {GuiDecAdd, "-0.25", "0.2", "-0.05"},    {GuiDecAdd, "-7", "-0.125", "-7.125"},
-      {GuiDecSub, "1000", "0.001", "999.999"}, {GuiDecSub, "0", "4.5", "-4.5"},
-      {GuiDecMul, "12.34", "-0.5", "-6.17"},   {GuiDecMul, "0", "-5", "0"},
-      {GuiDecMul, "99", "99", "9801"},         {GuiDecMul, "-1.10", "-10", "11"},
+      {GuiDecAdd, "0.1", "0.2", "0.3"},
+      {GuiDecSub, "-5", "-3", "-2"},
+      {GuiDecSub, "-3", "-5", "2"},
+      {GuiDecSub, "3", "5", "-2"},
+      {GuiDecAdd, "999.99", "0.01", "1000"},
+      {GuiDecAdd, "1.5", "-1.5", "0"},
+      {GuiDecAdd, "-0.25", "0.2", "-0.05"},
+      {GuiDecAdd, "-7", "-0.125", "-7.125"},
+      {GuiDecSub, "1000", "0.001", "999.999"},
+      {GuiDecSub, "0", "4.5", "-4.5"},
+      {GuiDecMul, "12.34", "-0.5", "-6.17"},
+      {GuiDecMul, "0", "-5", "0"},
+      {GuiDecMul, "99", "99", "9801"},
+      {GuiDecMul, "-1.10", "-10", "11"},
       {GuiDecMul, "0.05", "0.02", "0.001"},
-      {GuiDecMul, "123456789012345678901234567890", "987654321",
-       "121932631124828532112482853211126352690"},
+      {GuiDecMul, "123456789012345678901234567890", "987654321", "121932631124828532112482853211126352690"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Apply(c.op, c.a, c.b), c.expected) << c.a << " " << c.b;
@@ -328,16 +348,14 @@ TEST(GuiDecArith, RemainderHasTheDividendsSign) {
     const char* b;
     const char* expected;
   } cases[] = {
-      {"7", "2", "1"},     {"-7", "2", "-1"},  {"7.5", "2", "1.5"}, {"7", "-2", "1"},
-      {"1", "3", "1"},     {"-6", "3", "0"},   {"10.25", "0.1", "0.05"},
-      {"123456789012345678901234567890", "97", "52"},
+      {"7", "2", "1"}, {"-7", "2", "-1"}, {"7.5", "2", "1.5"},      {"7", "-2", "1"},
+      {"1", "3", "1"}, {"-6", "3", "0"},  {"10.25", "0.1", "0.05"}, {"123456789012345678901234567890", "97", "52"},
   };
   for (const auto& c : cases) EXPECT_EQ(Apply(GuiDecMod, c.a, c.b), c.expected) << c.a << " mod " << c.b;
 }
 
 TEST(GuiDecArith, DivisionByZeroIsReportedAndGoesOn) {
-  const std::string report =
-      "Runtime Error\nErrCode: 00000002\nSubCode: 00000000 \nCause: Divide by zero.\n";
+  const std::string report = "Runtime Error\nErrCode: 00000002\nSubCode: 00000000 \nCause: Divide by zero.\n";
   testing::internal::CaptureStderr();
   EXPECT_EQ(Apply(GuiDecDiv, "5", "0"), "0");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), report);
@@ -424,9 +442,9 @@ TEST(GuiDecParts, RoundingKeepsTheAskedDecimals) {
     int32_t decimals;
     const char* expected;
   } cases[] = {
-      {"0.96", 1, "1.0"},    {"0.5", 0, "1"},     {"-2.5", 0, "-3"},  {"1.2345", 2, "1.23"},
-      {"1.235", 2, "1.24"},  {"9.99", 1, "10.0"}, {"0.05", 1, "0.1"}, {"0.04", 1, "0.0"},
-      {"1.5", 3, "1.5"},     {"1.5", -1, "1.5"},  {"199.5", 0, "200"}, {"0.4", 0, "0"},
+      {"0.96", 1, "1.0"},   {"0.5", 0, "1"},     {"-2.5", 0, "-3"},   {"1.2345", 2, "1.23"},
+      {"1.235", 2, "1.24"}, {"9.99", 1, "10.0"}, {"0.05", 1, "0.1"},  {"0.04", 1, "0.0"},
+      {"1.5", 3, "1.5"},    {"1.5", -1, "1.5"},  {"199.5", 0, "200"}, {"0.4", 0, "0"},
   };
   for (const auto& c : cases) {
     Dec d(c.a);
@@ -444,8 +462,8 @@ TEST(GuiDecParts, RoundingKeepsTheAskedDecimals) {
 // Comparison
 
 TEST(GuiDecCompare, OrdersValues) {
-  const char* ascending[] = {"-10", "-1.5", "-1.05", "-1", "-0.5", "-0.05", "0",
-                             "0.05", "0.5", "1", "1.05", "1.5", "10", "100.001"};
+  const char* ascending[] = {"-10",  "-1.5", "-1.05", "-1",   "-0.5", "-0.05", "0",
+                             "0.05", "0.5",  "1",     "1.05", "1.5",  "10",    "100.001"};
   const int count = sizeof ascending / sizeof ascending[0];
   for (int i = 0; i < count; ++i) {
     for (int j = 0; j < count; ++j) {

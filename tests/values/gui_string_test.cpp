@@ -152,13 +152,11 @@ TEST(GuiStrNumber, RealsLongerThanTheWorkAreaAreFormattedInFull) {
   };
   // 1e95 gives 99 characters (fits the 100-character area with its zero byte), 1e96 gives 100.
   for (double v : {1e95, 1e96, -1e96, 1e120, -DBL_MAX}) {
-    const std::string want =
-        expected([v](char* b, std::size_t n) { return std::snprintf(b, n, "%.2f", v); });
+    const std::string want = expected([v](char* b, std::size_t n) { return std::snprintf(b, n, "%.2f", v); });
     EXPECT_EQ(Made([v](GuiString* r) { return GuiStrFromReal(r, v); }), want) << v;
   }
   const long double huge = 1e4000L;
-  const std::string want =
-      expected([huge](char* b, std::size_t n) { return std::snprintf(b, n, "%.2Lf", huge); });
+  const std::string want = expected([huge](char* b, std::size_t n) { return std::snprintf(b, n, "%.2Lf", huge); });
   EXPECT_GT(want.size(), 4000u);
   EXPECT_EQ(Made([huge](GuiString* r) { return GuiStrFromLongReal(r, huge); }), want);
 }
@@ -200,10 +198,8 @@ TEST(GuiStrParts, TrimmingRemovesBlanksOnly) {
     Value left, right, both;
   };
   const std::vector<Case> cases = {
-      {"  a b  ", "a b  ", "  a b", "a b"},
-      {"   ", "", "", ""},
-      {"\ta\t ", "\ta\t ", "\ta\t", "\ta\t"},
-      {"", "", "", ""},
+      {"  a b  ", "a b  ", "  a b", "a b"},    {"   ", "", "", ""},
+      {"\ta\t ", "\ta\t ", "\ta\t", "\ta\t"},  {"", "", "", ""},
       {nullptr, kMissing, kMissing, kMissing},
   };
   for (const Case& c : cases) {
@@ -243,8 +239,8 @@ TEST(GuiStrCompare, UnsignedBytesWithMissingBelowEmpty) {
     int sign;
   };
   const std::vector<Case> cases = {
-      {nullptr, nullptr, 0}, {nullptr, "", -1}, {"", nullptr, 1},   {"", "", 0},
-      {"abc", "abc", 0},     {"abc", "abc ", -1}, {"B", "a", -1},   {"\xC8", "z", 1},
+      {nullptr, nullptr, 0}, {nullptr, "", -1},   {"", nullptr, 1},  {"", "", 0},
+      {"abc", "abc", 0},     {"abc", "abc ", -1}, {"B", "a", -1},    {"\xC8", "z", 1},
       {"ab", "abc", -1},     {"abc", "ab", 1},    {"abd", "abc", 1},
   };
   for (const Case& c : cases) {
@@ -275,9 +271,9 @@ TEST(GuiStrFind, FirstOccurrenceAtOrAfterStart) {
     int32_t expected;
   };
   const std::vector<Case> cases = {
-      {"abc", "", 2, 2},      {"abc", "", 3, 3},       {"abc", "", 4, -1},   {"abc", "c", 3, -1},
-      {"abc", "c", 0, 2},     {"abcabc", "bc", 2, 4},  {"aab", "ab", 0, 1},  {"abc", "abcd", 0, -1},
-      {"abc", "x", 0, -1},    {nullptr, "a", 0, -1},   {"abc", nullptr, 0, -1},
+      {"abc", "", 2, 2},   {"abc", "", 3, 3},      {"abc", "", 4, -1},      {"abc", "c", 3, -1},
+      {"abc", "c", 0, 2},  {"abcabc", "bc", 2, 4}, {"aab", "ab", 0, 1},     {"abc", "abcd", 0, -1},
+      {"abc", "x", 0, -1}, {nullptr, "a", 0, -1},  {"abc", nullptr, 0, -1},
   };
   for (const Case& c : cases) {
     Str a(c.a), b(c.b);

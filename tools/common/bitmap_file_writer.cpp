@@ -29,8 +29,7 @@ uint32_t BitsSize(const FileImage& image) {
 }
 
 // One file header with its information header and colour table; the bits lie at offBits.
-void WriteFileHeader(ByteWriter& out, const FileImage& image, const Bitmap& bitmap, uint32_t offBits,
-                     HeaderForm form) {
+void WriteFileHeader(ByteWriter& out, const FileImage& image, const Bitmap& bitmap, uint32_t offBits, HeaderForm form) {
   out.U16(image.type);
   out.U32(FileHeaderSize(form));
   out.U16(static_cast<uint16_t>(image.xHotspot));

@@ -41,10 +41,14 @@ int main(int argc, char** argv) {
   bool usage = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "-o" && i + 1 < argc) output = argv[++i];
-    else if (arg == "--size" && i + 1 < argc) size = std::strtoul(argv[++i], nullptr, 10);
-    else if (input.empty() && !arg.starts_with("-")) input = arg;
-    else usage = true;
+    if (arg == "-o" && i + 1 < argc)
+      output = argv[++i];
+    else if (arg == "--size" && i + 1 < argc)
+      size = std::strtoul(argv[++i], nullptr, 10);
+    else if (input.empty() && !arg.starts_with("-"))
+      input = arg;
+    else
+      usage = true;
   }
   if (usage || input.empty() || output.empty() || size == 0 || size > 1024) {
     std::cerr << "usage: kestrova-icon-png <art file> --size <1 to 1024> -o <png file>\n";

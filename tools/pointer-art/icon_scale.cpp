@@ -19,7 +19,9 @@ Premultiplied ArtPixel(const PointerArt& art, uint32_t x, uint32_t y) {
 }
 
 // The share of art pixel `i` (of `n`) in the span [from, to) of art coordinates.
-double Overlap(uint32_t i, double from, double to) { return std::max(0.0, std::min<double>(i + 1, to) - std::max<double>(i, from)); }
+double Overlap(uint32_t i, double from, double to) {
+  return std::max(0.0, std::min<double>(i + 1, to) - std::max<double>(i, from));
+}
 
 uint32_t Channel(double premultiplied, double alpha) {
   return static_cast<uint32_t>(std::lround(std::clamp(premultiplied / alpha, 0.0, 255.0)));
@@ -50,8 +52,8 @@ std::vector<uint32_t> ScaleIcon(const PointerArt& art, uint32_t size) {
       const double alpha = sum.a / (step * step);
       if (alpha <= 0) continue;
       icon[static_cast<size_t>(y) * size + x] = static_cast<uint32_t>(std::lround(std::min(alpha, 1.0) * 255)) << 24 |
-                                                 Channel(sum.r, sum.a) << 16 | Channel(sum.g, sum.a) << 8 |
-                                                 Channel(sum.b, sum.a);
+                                                Channel(sum.r, sum.a) << 16 | Channel(sum.g, sum.a) << 8 |
+                                                Channel(sum.b, sum.a);
     }
   }
   return icon;

@@ -104,9 +104,12 @@ class ArtParser {
     };
     if (w[0] == "kind") {
       expect(2);
-      if (w[1] == "colour-icon") art_.pointer = false;
-      else if (w[1] == "colour-pointer") art_.pointer = true;
-      else throw ArtError(n, "unknown kind '" + w[1] + "' (colour-icon or colour-pointer)");
+      if (w[1] == "colour-icon")
+        art_.pointer = false;
+      else if (w[1] == "colour-pointer")
+        art_.pointer = true;
+      else
+        throw ArtError(n, "unknown kind '" + w[1] + "' (colour-icon or colour-pointer)");
     } else if (w[0] == "hotspot") {
       expect(3);
       hotspot_ = {ParseInt(w[1], n, "hot spot x"), ParseInt(w[2], n, "hot spot y")};
@@ -177,8 +180,8 @@ class ArtParser {
     for (size_t r = first; r < last; ++r) {
       const Line& row = lines[r];
       if (row.text.size() != art_.width)
-        throw ArtError(row.number, "row is " + std::to_string(row.text.size()) + " pixels wide, not " +
-                                       std::to_string(art_.width));
+        throw ArtError(row.number,
+                       "row is " + std::to_string(row.text.size()) + " pixels wide, not " + std::to_string(art_.width));
       for (size_t x = 0; x < row.text.size(); ++x) {
         const char c = row.text[x];
         if (marker_ && c == *marker_) {

@@ -17,8 +17,8 @@ struct PointerArt {
   bool pointer = false;  // a colour pointer ("CP") rather than a colour icon ("CI")
   uint32_t width = 0;
   uint32_t height = 0;
-  int hotX = 0;  // pixels from the left
-  int hotY = 0;  // pixels from the bottom
+  int hotX = 0;                   // pixels from the left
+  int hotY = 0;                   // pixels from the bottom
   std::vector<uint32_t> palette;  // 16 entries, 0x00RRGGBB
   std::vector<int> pixels;        // row-major, top row first: a palette index, kTransparent or kInverted
 };

@@ -14,9 +14,12 @@ int main(int argc, char** argv) {
   bool usage = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "-o" && i + 1 < argc) output = argv[++i];
-    else if (input.empty() && !arg.starts_with("-")) input = arg;
-    else usage = true;
+    if (arg == "-o" && i + 1 < argc)
+      output = argv[++i];
+    else if (input.empty() && !arg.starts_with("-"))
+      input = arg;
+    else
+      usage = true;
   }
   if (usage || input.empty() || output.empty()) {
     std::cerr << "usage: kestrova-pointer-art <art file> -o <pointer file>\n";

@@ -77,7 +77,8 @@ class Compiler {
   std::vector<uint8_t> FileBytes(const FileResource& f) {
     const auto [path, bytes] = ReadNamedFile(f.path, f.where);
     if (pointer_art::IsPointerArt(bytes)) {
-      if (f.type != RT_POINTER) throw CompileError(f.where, f.path + " is pointer art, which makes a pointer, not a bitmap");
+      if (f.type != RT_POINTER)
+        throw CompileError(f.where, f.path + " is pointer art, which makes a pointer, not a bitmap");
       try {
         return pointer_art::WritePointerFile(pointer_art::ParsePointerArt(bytes));
       } catch (const pointer_art::ArtError& e) {
@@ -89,13 +90,15 @@ class Compiler {
                                           : (type == BFT_ICON || type == BFT_POINTER || type == BFT_COLORICON ||
                                              type == BFT_COLORPOINTER || type == BFT_BITMAPARRAY);
     if (!fits)
-      throw CompileError(f.where, f.path + (f.type == RT_BITMAP ? " is not a bitmap file" : " is not a pointer or icon file"));
+      throw CompileError(f.where,
+                         f.path + (f.type == RT_BITMAP ? " is not a bitmap file" : " is not a pointer or icon file"));
     if (bytes.size() > UINT32_MAX) throw CompileError(f.where, f.path + " is too large");
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
   }
 
   void AddMessageFile(const MessageFileResource& m) {
-    if (m.name.empty() || m.name.size() > 255) throw CompileError(m.where, "a message file's name has 1 to 255 characters");
+    if (m.name.empty() || m.name.size() > 255)
+      throw CompileError(m.where, "a message file's name has 1 to 255 characters");
     for (const auto& [name, where] : messageFileNames_)
       if (UpperCase(name) == UpperCase(m.name)) throw CompileError(m.where, "message file " + m.name + " given twice");
     messageFileNames_.emplace_back(m.name, m.where);

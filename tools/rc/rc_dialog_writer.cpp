@@ -39,9 +39,9 @@ std::vector<uint8_t> WriteDialogTemplate(const DialogResource& dialog) {
   out.U16(0);  // type
   out.U16(kCodepage);
   out.U16(DLGTEMPLATE_HEADER_SIZE);
-  out.U16(0);             // fsTemplateStatus
+  out.U16(0);              // fsTemplateStatus
   out.U16(DLG_NO_OFFSET);  // iItemFocus: the dialog manager chooses
-  out.U16(0);             // coffPresParams
+  out.U16(0);              // coffPresParams
   for (const FlatItem& flat : items) {
     const DialogItemDef& item = *flat.item;
     out.U16(0);  // fsItemStatus

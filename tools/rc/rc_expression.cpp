@@ -76,8 +76,10 @@ ExprValue ExpressionParser::Product() {
     } else if (in_.TakeSymbol('/')) {
       const ExprValue r = Unary();
       if (r.value == 0) throw CompileError(where, "division by zero");
-      if (r.value == -1) v = Combine(v, r, Wrap(0 - static_cast<uint64_t>(v.value)));
-      else v = Combine(v, r, v.value / r.value);
+      if (r.value == -1)
+        v = Combine(v, r, Wrap(0 - static_cast<uint64_t>(v.value)));
+      else
+        v = Combine(v, r, v.value / r.value);
     } else {
       return v;
     }

@@ -276,8 +276,7 @@ Token Lexer::Next() {
     File& f = files_.back();
     SkipSpaceAndComments(f);
     if (f.pos >= f.text.size()) {
-      if (conditions_.size() > f.conditionDepth)
-        throw CompileError(conditions_.back().where, "#if without #endif");
+      if (conditions_.size() > f.conditionDepth) throw CompileError(conditions_.back().where, "#if without #endif");
       files_.pop_back();
       continue;
     }
@@ -310,7 +309,8 @@ void Lexer::Directive(File& f, const std::string& line, const SourceLocation& wh
       if (name == "if") {
         value = EvaluateCondition(args, where);
       } else {
-        if (args.size() != 1 || args[0].kind != TokenKind::Name) throw CompileError(where, "#" + name + " needs a name");
+        if (args.size() != 1 || args[0].kind != TokenKind::Name)
+          throw CompileError(where, "#" + name + " needs a name");
         value = symbols_.IsDefined(args[0].text) == (name == "ifdef");
       }
     }

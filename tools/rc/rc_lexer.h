@@ -19,7 +19,7 @@ enum class TokenKind { End, Name, Number, String, Symbol };
 
 struct Token {
   TokenKind kind = TokenKind::End;
-  std::string text;     // a name, a string's bytes (escapes resolved) or a symbol
+  std::string text;  // a name, a string's bytes (escapes resolved) or a symbol
   int64_t number = 0;
   bool isLong = false;  // a number written with an L suffix
   SourceLocation where;
@@ -64,8 +64,8 @@ class Lexer {
     size_t conditionDepth = 0;  // depth of the condition stack when the file was entered
   };
   struct Condition {
-    bool active;      // this branch is being read
-    bool taken;       // some branch of this #if has been read
+    bool active;  // this branch is being read
+    bool taken;   // some branch of this #if has been read
     bool sawElse;
     SourceLocation where;
   };

@@ -46,14 +46,22 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "-I" && hasValue) o.includeDirs.push_back(argv[++i]);
-    else if (arg.starts_with("-I") && arg.size() > 2) o.includeDirs.push_back(arg.substr(2));
-    else if (arg == "--module" && hasValue) o.module = static_cast<uint32_t>(std::stoul(argv[++i]));
-    else if (arg == "--depfile" && hasValue) o.depfile = argv[++i];
-    else if (arg == "-o" && hasValue) o.output = argv[++i];
-    else if (arg == "--message-file") o.messageFile = true;
-    else if (!arg.starts_with("-") && o.script.empty()) o.script = arg;
-    else return std::nullopt;
+    if (arg == "-I" && hasValue)
+      o.includeDirs.push_back(argv[++i]);
+    else if (arg.starts_with("-I") && arg.size() > 2)
+      o.includeDirs.push_back(arg.substr(2));
+    else if (arg == "--module" && hasValue)
+      o.module = static_cast<uint32_t>(std::stoul(argv[++i]));
+    else if (arg == "--depfile" && hasValue)
+      o.depfile = argv[++i];
+    else if (arg == "-o" && hasValue)
+      o.output = argv[++i];
+    else if (arg == "--message-file")
+      o.messageFile = true;
+    else if (!arg.starts_with("-") && o.script.empty())
+      o.script = arg;
+    else
+      return std::nullopt;
   }
   if (o.output.empty() || o.script.empty()) return std::nullopt;
   return o;

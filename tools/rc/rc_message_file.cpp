@@ -44,7 +44,8 @@ std::vector<MessageDef> ParseMessageText(const std::string& path, std::string_vi
 }
 
 std::vector<uint8_t> WriteMessageFile(std::string_view name, std::vector<MessageDef> messages) {
-  std::sort(messages.begin(), messages.end(), [](const MessageDef& a, const MessageDef& b) { return a.number < b.number; });
+  std::sort(messages.begin(), messages.end(),
+            [](const MessageDef& a, const MessageDef& b) { return a.number < b.number; });
   ByteWriter out;
   out.Text(std::string_view(pm::dlg::kMessageFileMagic, 4));
   out.U16(name.size());

@@ -15,6 +15,7 @@ struct NamedValue {
   int64_t value;
 };
 
+// clang-format off
 #define NAME(n) NamedValue{#n, static_cast<int64_t>(n)}
 
 // Window, frame and control styles, frame flags and ids, menu and accelerator flags, virtual keys,
@@ -106,19 +107,20 @@ constexpr NamedValue kValues[] = {
 };
 
 #undef NAME
+// clang-format on
 
 constexpr std::pair<std::string_view, PCSZ> kClasses[] = {
-    {"WC_FRAME", WC_FRAME},       {"WC_COMBOBOX", WC_COMBOBOX},   {"WC_BUTTON", WC_BUTTON},
-    {"WC_MENU", WC_MENU},         {"WC_STATIC", WC_STATIC},       {"WC_ENTRYFIELD", WC_ENTRYFIELD},
-    {"WC_LISTBOX", WC_LISTBOX},   {"WC_SCROLLBAR", WC_SCROLLBAR}, {"WC_TITLEBAR", WC_TITLEBAR},
-    {"WC_MLE", WC_MLE},           {"WC_SPINBUTTON", WC_SPINBUTTON},
+    {"WC_FRAME", WC_FRAME},     {"WC_COMBOBOX", WC_COMBOBOX},     {"WC_BUTTON", WC_BUTTON},
+    {"WC_MENU", WC_MENU},       {"WC_STATIC", WC_STATIC},         {"WC_ENTRYFIELD", WC_ENTRYFIELD},
+    {"WC_LISTBOX", WC_LISTBOX}, {"WC_SCROLLBAR", WC_SCROLLBAR},   {"WC_TITLEBAR", WC_TITLEBAR},
+    {"WC_MLE", WC_MLE},         {"WC_SPINBUTTON", WC_SPINBUTTON},
 };
 
 }  // namespace
 
 std::optional<int64_t> BuiltinValue(std::string_view name) {
-  const auto found = std::find_if(std::begin(kValues), std::end(kValues),
-                                  [name](const NamedValue& v) { return v.name == name; });
+  const auto found =
+      std::find_if(std::begin(kValues), std::end(kValues), [name](const NamedValue& v) { return v.name == name; });
   if (found == std::end(kValues)) return std::nullopt;
   return found->value;
 }

@@ -55,8 +55,8 @@ void CheckClassName(const std::string& name, const SourceLocation& where) {
   if (name.empty()) throw CompileError(where, "empty class name");
   if (name[0] != '#') return;
   const std::string digits = name.substr(1);
-  const bool numeric = !digits.empty() && digits.size() <= 5 &&
-                       digits.find_first_not_of("0123456789") == std::string::npos;
+  const bool numeric =
+      !digits.empty() && digits.size() <= 5 && digits.find_first_not_of("0123456789") == std::string::npos;
   if (!numeric || std::stoul(digits) > 65535) throw CompileError(where, "bad class name \"" + name + "\"");
 }
 
@@ -72,9 +72,7 @@ std::string ResourceText(uint16_t id, const SourceLocation& where) {
   return text;
 }
 
-uint16_t FirstWord(const std::vector<uint8_t>& bytes) {
-  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-}
+uint16_t FirstWord(const std::vector<uint8_t>& bytes) { return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)); }
 
 }  // namespace
 
@@ -163,9 +161,12 @@ DialogItemDef ScriptParser::Item(const Token& keyword) {
 void ScriptParser::ItemOptions(DialogItemDef& item) {
   for (;;) {
     const SourceLocation where = in_.Peek().where;
-    if (TakeKeyword("PRESPARAMS")) PresParam(item);
-    else if (TakeKeyword("CTLDATA")) CtlData(item, where);
-    else return;
+    if (TakeKeyword("PRESPARAMS"))
+      PresParam(item);
+    else if (TakeKeyword("CTLDATA"))
+      CtlData(item, where);
+    else
+      return;
   }
 }
 
@@ -180,8 +181,8 @@ void ScriptParser::PresParam(DialogItemDef& item) {
       param.value.push_back(0);
       continue;
     }
-    const auto v = static_cast<uint32_t>(Number("value", std::numeric_limits<int32_t>::min(),
-                                                std::numeric_limits<uint32_t>::max()));
+    const auto v = static_cast<uint32_t>(
+        Number("value", std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max()));
     for (int shift = 0; shift < 32; shift += 8) param.value.push_back(static_cast<uint8_t>(v >> shift));
   } while (in_.TakeSymbol(','));
   item.presParams.push_back(std::move(param));
@@ -201,7 +202,9 @@ void ScriptParser::CtlData(DialogItemDef& item, const SourceLocation& where) {
     } else if (TakeKeyword("BYTE")) {
       put(static_cast<uint64_t>(Number("byte", -128, 255)), 1);
     } else if (TakeKeyword("LONG")) {
-      put(static_cast<uint64_t>(Number("long", std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max())), 4);
+      put(static_cast<uint64_t>(
+              Number("long", std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max())),
+          4);
     } else {
       const SourceLocation at = in_.Peek().where;
       const ExprValue v = Expression("word");

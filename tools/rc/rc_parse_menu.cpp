@@ -12,9 +12,15 @@ struct AccelOption {
 };
 
 constexpr AccelOption kAccelOptions[] = {
-    {"ALT", AF_ALT},         {"CHAR", AF_CHAR},           {"CONTROL", AF_CONTROL},
-    {"HELP", AF_HELP},       {"LONEKEY", AF_LONEKEY},     {"SCANCODE", AF_SCANCODE},
-    {"SHIFT", AF_SHIFT},     {"SYSCOMMAND", AF_SYSCOMMAND}, {"VIRTUALKEY", AF_VIRTUALKEY},
+    {"ALT", AF_ALT},
+    {"CHAR", AF_CHAR},
+    {"CONTROL", AF_CONTROL},
+    {"HELP", AF_HELP},
+    {"LONEKEY", AF_LONEKEY},
+    {"SCANCODE", AF_SCANCODE},
+    {"SHIFT", AF_SHIFT},
+    {"SYSCOMMAND", AF_SYSCOMMAND},
+    {"VIRTUALKEY", AF_VIRTUALKEY},
 };
 
 constexpr uint16_t kKeyKinds = AF_CHAR | AF_VIRTUALKEY | AF_SCANCODE;
@@ -92,7 +98,8 @@ AccelDef ScriptParser::AccelEntry() {
     if (!named) entry.flags |= static_cast<uint16_t>(Number("accelerator flag", 0, 65535));
   }
   const uint16_t kinds = entry.flags & kKeyKinds;
-  if (kinds == 0) entry.flags |= AF_CHAR;
+  if (kinds == 0)
+    entry.flags |= AF_CHAR;
   else if (kinds != AF_CHAR && kinds != AF_VIRTUALKEY && kinds != AF_SCANCODE)
     throw CompileError(where, "an accelerator is a character, a virtual key or a scan code, not more than one");
   return entry;

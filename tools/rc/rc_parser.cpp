@@ -17,8 +17,8 @@ bool SameKeyword(std::string_view name, std::string_view keyword) {
 
 namespace {
 
-constexpr std::string_view kLoadOptions[] = {"LOADONCALL", "PRELOAD", "MOVEABLE", "FIXED",
-                                             "DISCARDABLE", "PURE", "IMPURE", "SEGALIGN"};
+constexpr std::string_view kLoadOptions[] = {"LOADONCALL",  "PRELOAD", "MOVEABLE", "FIXED",
+                                             "DISCARDABLE", "PURE",    "IMPURE",   "SEGALIGN"};
 
 }  // namespace
 
@@ -38,13 +38,14 @@ bool ScriptParser::TakeKeyword(std::string_view keyword) {
 
 void ScriptParser::Expect(char symbol, std::string_view after) {
   if (in_.TakeSymbol(symbol)) return;
-  throw CompileError(in_.Peek().where,
-                     std::string("'") + symbol + "' expected after " + std::string(after) + ", not " + DescribeToken(in_.Peek()));
+  throw CompileError(in_.Peek().where, std::string("'") + symbol + "' expected after " + std::string(after) + ", not " +
+                                           DescribeToken(in_.Peek()));
 }
 
 void ScriptParser::ExpectBegin(std::string_view statement) {
   if (TakeKeyword("BEGIN") || in_.TakeSymbol('{')) return;
-  throw CompileError(in_.Peek().where, "BEGIN expected after " + std::string(statement) + ", not " + DescribeToken(in_.Peek()));
+  throw CompileError(in_.Peek().where,
+                     "BEGIN expected after " + std::string(statement) + ", not " + DescribeToken(in_.Peek()));
 }
 
 bool ScriptParser::TakeEnd() {
@@ -55,7 +56,8 @@ bool ScriptParser::TakeEnd() {
 
 std::string ScriptParser::ExpectString(std::string_view what) {
   if (in_.Peek().kind != TokenKind::String)
-    throw CompileError(in_.Peek().where, std::string(what) + " expected (a string in quotes), not " + DescribeToken(in_.Peek()));
+    throw CompileError(in_.Peek().where,
+                       std::string(what) + " expected (a string in quotes), not " + DescribeToken(in_.Peek()));
   return in_.Take().text;
 }
 
@@ -100,15 +102,24 @@ Script ScriptParser::Parse() {
   while (!in_.AtEnd()) {
     const Token t = in_.Take();
     if (t.kind != TokenKind::Name) throw CompileError(t.where, DescribeToken(t) + " does not start a statement");
-    if (SameKeyword(t.text, "DLGTEMPLATE")) Dialog(script, t.where);
-    else if (SameKeyword(t.text, "MENU")) Menu(script, t.where);
-    else if (SameKeyword(t.text, "ACCELTABLE")) AccelTable(script, t.where);
-    else if (SameKeyword(t.text, "STRINGTABLE")) Strings(script, RT_STRING);
-    else if (SameKeyword(t.text, "MESSAGETABLE")) Strings(script, RT_MESSAGE);
-    else if (SameKeyword(t.text, "POINTER") || SameKeyword(t.text, "ICON")) FileResourceStatement(script, RT_POINTER, t.where);
-    else if (SameKeyword(t.text, "BITMAP")) FileResourceStatement(script, RT_BITMAP, t.where);
-    else if (SameKeyword(t.text, "MESSAGEFILE")) MessageFile(script, t.where);
-    else throw CompileError(t.where, "unknown statement " + t.text);
+    if (SameKeyword(t.text, "DLGTEMPLATE"))
+      Dialog(script, t.where);
+    else if (SameKeyword(t.text, "MENU"))
+      Menu(script, t.where);
+    else if (SameKeyword(t.text, "ACCELTABLE"))
+      AccelTable(script, t.where);
+    else if (SameKeyword(t.text, "STRINGTABLE"))
+      Strings(script, RT_STRING);
+    else if (SameKeyword(t.text, "MESSAGETABLE"))
+      Strings(script, RT_MESSAGE);
+    else if (SameKeyword(t.text, "POINTER") || SameKeyword(t.text, "ICON"))
+      FileResourceStatement(script, RT_POINTER, t.where);
+    else if (SameKeyword(t.text, "BITMAP"))
+      FileResourceStatement(script, RT_BITMAP, t.where);
+    else if (SameKeyword(t.text, "MESSAGEFILE"))
+      MessageFile(script, t.where);
+    else
+      throw CompileError(t.where, "unknown statement " + t.text);
   }
   return script;
 }

@@ -22,12 +22,9 @@ struct SampleEvent {
 };
 
 constexpr SampleEvent SampleEvents[] = {
-    {0, false, 0, 1, "Dentist at half past ten"},
-    {2, true, 5, 0, "Anna's birthday: call her in the evening"},
-    {4, true, 7, 0, "Car insurance renewal is due"},
-    {30, true, 3, 0, "Book the summer holiday"},
-    {-3, true, 0, 0, "Library books went back"},
-    {10, false, 0, 0, "Team outing to the lake"},
+    {0, false, 0, 1, "Dentist at half past ten"},    {2, true, 5, 0, "Anna's birthday: call her in the evening"},
+    {4, true, 7, 0, "Car insurance renewal is due"}, {30, true, 3, 0, "Book the summer holiday"},
+    {-3, true, 0, 0, "Library books went back"},     {10, false, 0, 0, "Team outing to the lake"},
 };
 
 // The date `offsetDays` after today; the year may move on or back by one.

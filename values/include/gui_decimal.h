@@ -12,11 +12,11 @@
 #include "gui_string.h"
 
 struct GuiDecimal {
-  int32_t lSign;    // +1 or -1; zero is always +1 once normalized
-  int32_t lTotal;   // digits held
-  int32_t lDec;     // how many of them lie after the point (0 to lTotal)
-  int32_t lAlloc;   // bytes in pDigits; 0 when there is no buffer
-  char* pDigits;    // "0" to "9", least significant first; at least 10 bytes when present
+  int32_t lSign;   // +1 or -1; zero is always +1 once normalized
+  int32_t lTotal;  // digits held
+  int32_t lDec;    // how many of them lie after the point (0 to lTotal)
+  int32_t lAlloc;  // bytes in pDigits; 0 when there is no buffer
+  char* pDigits;   // "0" to "9", least significant first; at least 10 bytes when present
 };
 
 // Flags of GuiDecDestroy: the digit buffer only (a value inside an object or on the stack), or also the

@@ -32,8 +32,7 @@ GuiDecimal SignedSum(const GuiDecimal* a, const GuiDecimal* b, int32_t bSign) {
     }
   }
   const int32_t decimals = std::max(a->lDec, b->lDec);
-  const int64_t width =
-      int64_t{decimals} + std::max(a->lTotal - a->lDec, b->lTotal - b->lDec);
+  const int64_t width = int64_t{decimals} + std::max(a->lTotal - a->lDec, b->lTotal - b->lDec);
   if (!Reserve(&sum, width + 1)) return sum;
   int carry = 0;  // +1 carry of a sum, -1 borrow of a difference
   for (int64_t p = 0; p < width; ++p) {

@@ -58,8 +58,7 @@ bool IsZero(const GuiDecimal* d) {
   return std::all_of(d->pDigits, d->pDigits + d->lTotal, [](char c) { return c == '0'; });
 }
 
-GuiDecimal* Deliver(GuiDecimal* result, const GuiDecimal* built, const GuiDecimal* a,
-                    const GuiDecimal* b) {
+GuiDecimal* Deliver(GuiDecimal* result, const GuiDecimal* built, const GuiDecimal* a, const GuiDecimal* b) {
   if (result == a || result == b) GuiFree(result->pDigits);
   *result = *built;
   return result;

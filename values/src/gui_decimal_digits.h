@@ -34,8 +34,7 @@ int DigitAt(const GuiDecimal* d, int64_t position);
 bool IsZero(const GuiDecimal* d);
 
 // Hands `built` over to `result`. When `result` is one of the operands its old buffer is released first.
-GuiDecimal* Deliver(GuiDecimal* result, const GuiDecimal* built, const GuiDecimal* a,
-                    const GuiDecimal* b = nullptr);
+GuiDecimal* Deliver(GuiDecimal* result, const GuiDecimal* built, const GuiDecimal* a, const GuiDecimal* b = nullptr);
 
 // A read-only look at a value as normalization would leave it, without copying or changing it.
 struct DigitView {

@@ -79,8 +79,8 @@ void Quotient(GuiDecimal* q, const GuiDecimal* a, const GuiDecimal* b) {
   int64_t divisorZeros = 0;
   while (divisor.digits[divisor.total - 1 - divisorZeros] == '0') ++divisorZeros;
   const int64_t n = divisor.total - divisorZeros;
-  const int64_t k = std::max<int64_t>(
-      dividend.total, std::max<int64_t>(dividend.total - divisor.total, 0) + kExtraDigits);
+  const int64_t k =
+      std::max<int64_t>(dividend.total, std::max<int64_t>(dividend.total - divisor.total, 0) + kExtraDigits);
 
   if (n + k + 1 > kMaxDigits) {
     ReportNoMemory();
@@ -105,8 +105,7 @@ void Quotient(GuiDecimal* q, const GuiDecimal* a, const GuiDecimal* b) {
   GuiFree(work);
 
   q->lTotal = static_cast<int32_t>(k + 1);
-  int64_t decimals =
-      k + divisor.total + dividend.dec - dividend.total - divisor.dec - divisorZeros;
+  int64_t decimals = k + divisor.total + dividend.dec - dividend.total - divisor.dec - divisorZeros;
   // The scale cannot go below zero: a quotient whose point would lie beyond its last digit (a divisor
   // with many zeros after its point) gets zero digits at its low end instead.
   const bool placed = decimals < 0 ? ShiftUp(q, -decimals) : PadHigh(q, decimals);

@@ -89,9 +89,7 @@ GuiDecimal* GuiDecFromLong(GuiDecimal* self, int32_t value) {
   return GuiDecFromText(self, text);
 }
 
-GuiDecimal* GuiDecFromShort(GuiDecimal* self, int16_t value) {
-  return GuiDecFromLong(self, value);
-}
+GuiDecimal* GuiDecFromShort(GuiDecimal* self, int16_t value) { return GuiDecFromLong(self, value); }
 
 GuiDecimal* GuiDecFromLongReal(GuiDecimal* self, long double value) {
   // 95 significant digits in a 100-character work area. The values too large for that many digits
@@ -111,13 +109,9 @@ GuiDecimal* GuiDecFromLongReal(GuiDecimal* self, long double value) {
   return GuiDecFromText(self, text);
 }
 
-GuiDecimal* GuiDecFromReal(GuiDecimal* self, double value) {
-  return GuiDecFromLongReal(self, value);
-}
+GuiDecimal* GuiDecFromReal(GuiDecimal* self, double value) { return GuiDecFromLongReal(self, value); }
 
-GuiDecimal* GuiDecFromReal(GuiDecimal* self, float value) {
-  return GuiDecFromLongReal(self, value);
-}
+GuiDecimal* GuiDecFromReal(GuiDecimal* self, float value) { return GuiDecFromLongReal(self, value); }
 
 std::istream& GuiDecRead(GuiDecimal* self, std::istream& in) {
   char word[256];

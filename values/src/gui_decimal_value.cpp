@@ -81,6 +81,6 @@ void GuiDecScale(const GuiDecimal* self, int32_t* total, int32_t* decimals) {
 std::ostream& GuiDecDump(const GuiDecimal* self, std::ostream& out) {
   out << "(pDigits=";
   out.write(self->pDigits == nullptr ? "" : self->pDigits, self->lTotal);
-  return out << ", lTotal=" << self->lTotal << ", lDec=" << self->lDec
-             << ", lAlloc=" << self->lAlloc << ", lSign=" << self->lSign << ')';
+  return out << ", lTotal=" << self->lTotal << ", lDec=" << self->lDec << ", lAlloc=" << self->lAlloc
+             << ", lSign=" << self->lSign << ')';
 }

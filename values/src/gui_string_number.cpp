@@ -40,18 +40,14 @@ GuiString* GuiStrFromNumber(GuiString* result, int32_t value) {
   return Attach(result, length < 0 ? nullptr : CopyBlock(area, static_cast<std::size_t>(length)));
 }
 
-GuiString* GuiStrFromReal(GuiString* result, float value) {
-  return GuiStrFromReal(result, static_cast<double>(value));
-}
+GuiString* GuiStrFromReal(GuiString* result, float value) { return GuiStrFromReal(result, static_cast<double>(value)); }
 
 GuiString* GuiStrFromReal(GuiString* result, double value) {
-  return FormatReal(result, [value](char* buffer, std::size_t size) {
-    return std::snprintf(buffer, size, "%.2f", value);
-  });
+  return FormatReal(result,
+                    [value](char* buffer, std::size_t size) { return std::snprintf(buffer, size, "%.2f", value); });
 }
 
 GuiString* GuiStrFromLongReal(GuiString* result, long double value) {
-  return FormatReal(result, [value](char* buffer, std::size_t size) {
-    return std::snprintf(buffer, size, "%.2Lf", value);
-  });
+  return FormatReal(result,
+                    [value](char* buffer, std::size_t size) { return std::snprintf(buffer, size, "%.2Lf", value); });
 }

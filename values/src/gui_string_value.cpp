@@ -83,9 +83,7 @@ int32_t GuiStrLength(const GuiString* self) { return static_cast<int32_t>(gui_st
 
 uint16_t GuiStrCode(const GuiString* self) { return GuiStrCode8(self); }
 
-uint8_t GuiStrCode8(const GuiString* self) {
-  return self->text == nullptr ? 0 : static_cast<uint8_t>(self->text[0]);
-}
+uint8_t GuiStrCode8(const GuiString* self) { return self->text == nullptr ? 0 : static_cast<uint8_t>(self->text[0]); }
 
 namespace {
 

@@ -20,14 +20,15 @@ TEST_F(MissingTemplateTest, TheRuntimeReportsItAndTheProgramEndsWithZero) {
   HSWITCH switchEntry = 1;
   const int exitCode = RunProgram({"startup"}, [&](ScriptDriver& driver) {
     driver.WaitForWindow("Runtime Error")
-        .Do("read the box", [&] {
-          const auto tree = driver.Tree();
-          const auto* code = pm::harness::FindInTree(tree, [](const pm::harness::WindowInfo& w) {
-            return w.visible && w.text.find("ErrCode:") != std::string::npos;
-          });
-          if (code) reported = code->text;
-          switchEntry = WinQuerySwitchHandle(0, GuiApp()->processId);
-        })
+        .Do("read the box",
+            [&] {
+              const auto tree = driver.Tree();
+              const auto* code = pm::harness::FindInTree(tree, [](const pm::harness::WindowInfo& w) {
+                return w.visible && w.text.find("ErrCode:") != std::string::npos;
+              });
+              if (code) reported = code->text;
+              switchEntry = WinQuerySwitchHandle(0, GuiApp()->processId);
+            })
         .Click(WindowWithText("OK"));
   });
   EXPECT_EQ(reported.substr(0, 17), "ErrCode: 00000003") << reported;

@@ -10,18 +10,16 @@ namespace {
 using PlatformCtlAccelTest = FrameTest;
 
 QMSG Key(USHORT flags, USHORT character, USHORT virtualKey, UCHAR scanCode = 0) {
-  return QMSG{1, WM_CHAR, MPFROMLONG(flags | (1u << 16) | (ULONG{scanCode} << 24)),
-              MPFROM2SHORT(character, virtualKey), 0, {}, 0};
+  return QMSG{
+      1,  WM_CHAR, MPFROMLONG(flags | (1u << 16) | (ULONG{scanCode} << 24)), MPFROM2SHORT(character, virtualKey), 0,
+      {}, 0};
 }
 
 TEST(PlatformCtlAccelMatchTest, AnEntryTakesItsKeyWithExactlyItsModifiers) {
   const std::vector<ACCEL> table = {
-      {AF_CHAR | AF_CONTROL, 's', 1},
-      {AF_VIRTUALKEY, VK_F3, 2},
-      {AF_VIRTUALKEY | AF_SHIFT, VK_F3, 3},
-      {AF_CHAR | AF_SHIFT, 'q', 4},
-      {AF_VIRTUALKEY | AF_LONEKEY, VK_ALT, 5},
-      {AF_SCANCODE | AF_ALT, 0x1E, 6},
+      {AF_CHAR | AF_CONTROL, 's', 1},          {AF_VIRTUALKEY, VK_F3, 2},
+      {AF_VIRTUALKEY | AF_SHIFT, VK_F3, 3},    {AF_CHAR | AF_SHIFT, 'q', 4},
+      {AF_VIRTUALKEY | AF_LONEKEY, VK_ALT, 5}, {AF_SCANCODE | AF_ALT, 0x1E, 6},
   };
   struct Case {
     QMSG key;
@@ -30,15 +28,15 @@ TEST(PlatformCtlAccelMatchTest, AnEntryTakesItsKeyWithExactlyItsModifiers) {
   const Case cases[] = {
       {Key(KC_CHAR | KC_CTRL, 's', 0), 1},
       {Key(KC_CHAR | KC_CTRL | KC_SHIFT, 'S', 0), 1},  // either case; Shift not asked about
-      {Key(KC_CHAR, 's', 0), 0},                        // Ctrl missing
-      {Key(KC_CHAR | KC_CTRL | KC_ALT, 's', 0), 0},     // Alt too many
-      {Key(KC_CHAR | KC_CTRL | KC_KEYUP, 's', 0), 0},   // a release
+      {Key(KC_CHAR, 's', 0), 0},                       // Ctrl missing
+      {Key(KC_CHAR | KC_CTRL | KC_ALT, 's', 0), 0},    // Alt too many
+      {Key(KC_CHAR | KC_CTRL | KC_KEYUP, 's', 0), 0},  // a release
       {Key(KC_VIRTUALKEY, 0, VK_F3), 2},
       {Key(KC_VIRTUALKEY | KC_SHIFT, 0, VK_F3), 3},
-      {Key(KC_CHAR, 'q', 0), 0},                        // Shift asked for
+      {Key(KC_CHAR, 'q', 0), 0},  // Shift asked for
       {Key(KC_CHAR | KC_SHIFT, 'Q', 0), 4},
       {Key(KC_VIRTUALKEY | KC_KEYUP | KC_LONEKEY, 0, VK_ALT), 5},
-      {Key(KC_VIRTUALKEY | KC_KEYUP, 0, VK_ALT), 0},    // Alt released after another key
+      {Key(KC_VIRTUALKEY | KC_KEYUP, 0, VK_ALT), 0},  // Alt released after another key
       {Key(KC_SCANCODE | KC_ALT | KC_CHAR, 'a', 0, 0x1E), 6},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -48,7 +46,12 @@ TEST(PlatformCtlAccelMatchTest, AnEntryTakesItsKeyWithExactlyItsModifiers) {
 }
 
 TEST_F(PlatformCtlAccelTest, KeysOfTheFramesTableReachTheClient) {
-  driver().PressCharacter('s', screen::ModCtrl).Press(VK_F3).Press(VK_F2).PressCharacter('z', screen::ModCtrl).RunScript();
+  driver()
+      .PressCharacter('s', screen::ModCtrl)
+      .Press(VK_F3)
+      .Press(VK_F2)
+      .PressCharacter('z', screen::ModCtrl)
+      .RunScript();
   const auto commands = Commands();
   ASSERT_EQ(commands.size(), 3u) << recorder().Describe();
   EXPECT_EQ(commands[0].msg, WM_COMMAND);

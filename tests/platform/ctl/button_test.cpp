@@ -73,12 +73,8 @@ TEST_F(PlatformCtlButtonTest, EachClickStepsTheAutomaticStylesAndTellsTheOwnerAf
     std::vector<USHORT> states;  // after each of three clicks
   };
   const Case cases[] = {
-      {BS_AUTOCHECKBOX, {1, 0, 1}},
-      {BS_AUTO3STATE, {1, 2, 0}},
-      {BS_CHECKBOX, {0, 0, 0}},
-      {BS_3STATE, {0, 0, 0}},
-      {BS_RADIOBUTTON, {0, 0, 0}},
-      {BS_AUTORADIOBUTTON, {1, 1, 1}},
+      {BS_AUTOCHECKBOX, {1, 0, 1}}, {BS_AUTO3STATE, {1, 2, 0}},  {BS_CHECKBOX, {0, 0, 0}},
+      {BS_3STATE, {0, 0, 0}},       {BS_RADIOBUTTON, {0, 0, 0}}, {BS_AUTORADIOBUTTON, {1, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);

@@ -36,8 +36,8 @@ TEST_F(PlatformCtlComboBoxTest, StylesDecideWhetherTheListShowsAndWhetherTheEntr
     bool showing;
     bool readOnly;
   };
-  for (const Case& c : {Case{CBS_SIMPLE, true, false}, Case{CBS_DROPDOWN, false, false},
-                        Case{CBS_DROPDOWNLIST, false, true}}) {
+  for (const Case& c :
+       {Case{CBS_SIMPLE, true, false}, Case{CBS_DROPDOWN, false, false}, Case{CBS_DROPDOWNLIST, false, true}}) {
     const HWND combo = MakeCombo(c.style);
     ASSERT_NE(EntryOf(combo), 0u);
     ASSERT_NE(ListOf(combo), 0u);

@@ -89,14 +89,16 @@ TEST_F(PlatformCtlEntryFieldTest, EditingKeys) {
       {"backspace at the end", "abc", [](ScriptDriver& d) { d.Press(VK_END).Press(VK_BACKSPACE); }, "ab", 2, 2},
       {"delete at the start", "abc", [](ScriptDriver& d) { d.Press(VK_HOME).Press(VK_DELETE); }, "bc", 0, 0},
       {"typing over a shift selection", "abc",
-       [](ScriptDriver& d) { d.Press(VK_HOME).Press(VK_RIGHT, ModShift).Press(VK_RIGHT, ModShift).Type("X"); }, "Xc", 1, 1},
+       [](ScriptDriver& d) { d.Press(VK_HOME).Press(VK_RIGHT, ModShift).Press(VK_RIGHT, ModShift).Type("X"); }, "Xc", 1,
+       1},
       {"overwrite mode", "abc", [](ScriptDriver& d) { d.Press(VK_HOME).Press(VK_INSERT).Type("XY"); }, "XYc", 2, 2},
-      {"overwrite past the end appends", "ab", [](ScriptDriver& d) { d.Press(VK_END).Press(VK_LEFT).Press(VK_INSERT).Type("XYZ"); },
-       "aXYZ", 4, 4},
-      {"left and right", "abc", [](ScriptDriver& d) { d.Press(VK_HOME).Press(VK_RIGHT).Press(VK_RIGHT).Press(VK_LEFT).Type("-"); },
-       "a-bc", 2, 2},
-      {"shift+home selects back to the start", "abc", [](ScriptDriver& d) { d.Press(VK_END).Press(VK_LEFT).Press(VK_HOME, ModShift); },
-       "abc", 0, 2},
+      {"overwrite past the end appends", "ab",
+       [](ScriptDriver& d) { d.Press(VK_END).Press(VK_LEFT).Press(VK_INSERT).Type("XYZ"); }, "aXYZ", 4, 4},
+      {"left and right", "abc",
+       [](ScriptDriver& d) { d.Press(VK_HOME).Press(VK_RIGHT).Press(VK_RIGHT).Press(VK_LEFT).Type("-"); }, "a-bc", 2,
+       2},
+      {"shift+home selects back to the start", "abc",
+       [](ScriptDriver& d) { d.Press(VK_END).Press(VK_LEFT).Press(VK_HOME, ModShift); }, "abc", 0, 2},
       {"ctrl+left goes by words", "one two", [](ScriptDriver& d) { d.Press(VK_END).Press(VK_LEFT, ModCtrl).Type("X"); },
        "one Xtwo", 5, 5},
       {"cut with shift+delete, paste with shift+insert", "one two",
@@ -199,7 +201,12 @@ TEST_F(PlatformCtlEntryFieldTest, MouseClickPlacesTheCursorAndDragOrShiftClickSe
   EXPECT_EQ(SelMin(field), 0);
   EXPECT_EQ(SelMax(field), 8) << "dragged past the end of the text";
 
-  driver().Advance(1000).Click(PointIn(field, {110, midY})).Advance(1000).Click(PointIn(field, {0, midY}), screen::MouseButton::Left, ModShift).RunScript();
+  driver()
+      .Advance(1000)
+      .Click(PointIn(field, {110, midY}))
+      .Advance(1000)
+      .Click(PointIn(field, {0, midY}), screen::MouseButton::Left, ModShift)
+      .RunScript();
   EXPECT_EQ(SelMin(field), 0);
   EXPECT_EQ(SelMax(field), 8) << "shift-click extends from the cursor";
 }

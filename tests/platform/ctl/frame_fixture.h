@@ -39,8 +39,8 @@ class FrameTest : public PlatformTest {
 
   // A visible standard window at (50, 50), 400 by 300, with the test resources.
   HWND CreateStandard(ULONG flags, HWND* client) {
-    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "FrameClient", "Main", 0, FRAME_TEST_MODULE,
-                                          ID_MAIN, client);
+    const HWND frame =
+        WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "FrameClient", "Main", 0, FRAME_TEST_MODULE, ID_MAIN, client);
     WinSetWindowPos(frame, HWND_TOP, 50, 50, 400, 300, SWP_MOVE | SWP_SIZE | SWP_SHOW);
     return frame;
   }

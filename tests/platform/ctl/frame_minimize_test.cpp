@@ -71,13 +71,15 @@ TEST_F(PlatformCtlFrameMinimizeTest, OwnIconOpensTheSystemMenuOnAClickAndItsRest
   driver()
       .Click(IconCentre())
       .WaitUntil(WindowVisible(pullDown, "system menu of the icon"))
-      .Do("read what it offers", [&] {
-        const auto disabled = [&](USHORT id) {
-          return SHORT1FROMMR(WinSendMsg(pullDown, MM_QUERYITEMATTR, MPFROMSHORT(id), MPFROMSHORT(MIA_DISABLED))) != 0;
-        };
-        EXPECT_FALSE(disabled(SC_RESTORE));
-        EXPECT_TRUE(disabled(SC_MINIMIZE));
-      })
+      .Do("read what it offers",
+          [&] {
+            const auto disabled = [&](USHORT id) {
+              return SHORT1FROMMR(WinSendMsg(pullDown, MM_QUERYITEMATTR, MPFROMSHORT(id), MPFROMSHORT(MIA_DISABLED))) !=
+                     0;
+            };
+            EXPECT_FALSE(disabled(SC_RESTORE));
+            EXPECT_TRUE(disabled(SC_MINIMIZE));
+          })
       .Click(ItemOf(pullDown, SC_RESTORE))
       .WaitUntil(Satisfied("restored", [&] { return !Minimized(); }))
       .RunScript();
@@ -107,7 +109,8 @@ TEST_F(PlatformCtlFrameMinimizeTest, WhereTheDesktopIconifiesTheFrameKeepsItsRec
       .RunScript();
   std::vector<std::pair<ULONG, MessageKind>> positioning;
   for (const RecordedMessage& m : frameMessages.messages())
-    if (m.msg == WM_SYSCOMMAND || m.msg == WM_ADJUSTWINDOWPOS || m.msg == WM_WINDOWPOSCHANGED) positioning.push_back({m.msg, m.kind});
+    if (m.msg == WM_SYSCOMMAND || m.msg == WM_ADJUSTWINDOWPOS || m.msg == WM_WINDOWPOSCHANGED)
+      positioning.push_back({m.msg, m.kind});
   EXPECT_EQ(positioning, (std::vector<std::pair<ULONG, MessageKind>>{
                              {WM_SYSCOMMAND, Input}, {WM_ADJUSTWINDOWPOS, Sent}, {WM_WINDOWPOSCHANGED, Sent}}))
       << frameMessages.Describe();
@@ -115,7 +118,8 @@ TEST_F(PlatformCtlFrameMinimizeTest, WhereTheDesktopIconifiesTheFrameKeepsItsRec
   EXPECT_FALSE(Listed(frame_)->iconified);
   const auto& shown = backend().Presentations();
   EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& p) {
-    return p.dirty.xRight - p.dirty.xLeft == kWhole.xRight - kWhole.xLeft && p.dirty.yTop - p.dirty.yBottom == kWhole.yTop - kWhole.yBottom;
+    return p.dirty.xRight - p.dirty.xLeft == kWhole.xRight - kWhole.xLeft &&
+           p.dirty.yTop - p.dirty.yBottom == kWhole.yTop - kWhole.yBottom;
   }));
 
   // The user iconifies it through the desktop: PM minimizes it too.

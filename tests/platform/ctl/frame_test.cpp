@@ -117,14 +117,16 @@ TEST_F(PlatformCtlFrameTest, SystemMenuCloseReachesTheClientAsClose) {
   driver()
       .Click(ScreenPoint(ItemCentre(sysMenu, SC_SYSMENU)))
       .WaitUntil(WindowVisible(pullDown, "system menu"))
-      .Do("read what it offers", [&] {
-        const auto disabled = [&](USHORT id) {
-          return SHORT1FROMMR(WinSendMsg(pullDown, MM_QUERYITEMATTR, MPFROMSHORT(id), MPFROMSHORT(MIA_DISABLED))) != 0;
-        };
-        EXPECT_TRUE(disabled(SC_RESTORE));  // neither minimized nor maximized
-        EXPECT_FALSE(disabled(SC_MAXIMIZE));
-        EXPECT_FALSE(disabled(SC_CLOSE));
-      })
+      .Do("read what it offers",
+          [&] {
+            const auto disabled = [&](USHORT id) {
+              return SHORT1FROMMR(WinSendMsg(pullDown, MM_QUERYITEMATTR, MPFROMSHORT(id), MPFROMSHORT(MIA_DISABLED))) !=
+                     0;
+            };
+            EXPECT_TRUE(disabled(SC_RESTORE));  // neither minimized nor maximized
+            EXPECT_FALSE(disabled(SC_MAXIMIZE));
+            EXPECT_FALSE(disabled(SC_CLOSE));
+          })
       .Click(ItemOf(pullDown, SC_CLOSE))
       .WaitUntil(Satisfied("pull-down closed", [&] { return !WinIsWindowVisible(pullDown); }))
       .RunScript();
@@ -212,10 +214,14 @@ MRESULT CommandDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 TEST_F(PlatformCtlFrameTest, DialogFromATemplateTakesCommandsFromItsMenuAndAccelerators) {
   ULONG result = 0;
   driver().WaitForWindow("Options").Press(VK_F6);
-  driver().Run([&] { result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, &CommandDialogProc, FRAME_TEST_MODULE, ID_DIALOG, nullptr); });
+  driver().Run([&] {
+    result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, &CommandDialogProc, FRAME_TEST_MODULE, ID_DIALOG, nullptr);
+  });
   EXPECT_EQ(result, ULONG{ID_RESET} | ULONG{CMDSRC_ACCELERATOR} << 12);
   driver().WaitForWindow("Options").PressCharacter('o', screen::ModAlt).PressCharacter('r', 0);
-  driver().Run([&] { result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, &CommandDialogProc, FRAME_TEST_MODULE, ID_DIALOG, nullptr); });
+  driver().Run([&] {
+    result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, &CommandDialogProc, FRAME_TEST_MODULE, ID_DIALOG, nullptr);
+  });
   EXPECT_EQ(result, ULONG{ID_RESET} | ULONG{CMDSRC_MENU} << 12);
 }
 

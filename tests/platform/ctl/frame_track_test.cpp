@@ -85,7 +85,9 @@ TEST_F(PlatformCtlFrameTrackTest, KeyboardMoveFromTheSystemMenuAndThePointerTaki
       .Press(VK_UP)
       .WaitForQueueIdle()
       .Do("read the frame while tracking",
-          [&] { ExpectRect(WindowRect(frame_), {66, 58, 466, 358}, "after the keys (8 pels a key)"); })
+          [&] {
+            ExpectRect(WindowRect(frame_), {66, 58, 466, 358}, "after the keys (8 pels a key)");
+          })
       .MoveTo(PointerOffset(-30, 10))
       .Press(VK_NEWLINE)
       .RunScript();

@@ -97,7 +97,8 @@ TEST(PlatformCtlListItems, SortedPositionsMatchUpperBoundInEitherDirection) {
         model.erase(model.begin() + static_cast<long>(at));
         continue;
       }
-      const size_t expected = static_cast<size_t>(std::upper_bound(model.begin(), model.end(), text, before) - model.begin());
+      const size_t expected =
+          static_cast<size_t>(std::upper_bound(model.begin(), model.end(), text, before) - model.begin());
       ASSERT_EQ(items.InsertSorted(text, descending), expected) << text << (descending ? " descending" : "");
       model.insert(model.begin() + static_cast<long>(expected), text);
     }

@@ -141,19 +141,19 @@ TEST_F(PlatformCtlListBoxTest, SearchStringMatchesWholePrefixOrSubstringAndWraps
     SHORT expected;
   };
   const Case cases[] = {
-      {0, LIT_FIRST, "MONDAY", 0},                  // the whole text, any case
-      {0, 0, "monday", 2},                          // starts after the start item
-      {0, 2, "monday", 0},                          // and wraps round
+      {0, LIT_FIRST, "MONDAY", 0},  // the whole text, any case
+      {0, 0, "monday", 2},          // starts after the start item
+      {0, 2, "monday", 0},          // and wraps round
       {LSS_CASESENSITIVE, LIT_FIRST, "monday", 2},
       {LSS_PREFIX, LIT_FIRST, "tue", 1},
       {LSS_PREFIX, LIT_FIRST, "day", LIT_NONE},
       {LSS_SUBSTRING, 0, "UND", 3},
       {0, LIT_FIRST, "Mon", LIT_NONE},
-      {0, 4, "Monday", LIT_ERROR},                  // no such start item
+      {0, 4, "Monday", LIT_ERROR},  // no such start item
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(static_cast<SHORT>(Send(list, LM_SEARCHSTRING, MPFROM2SHORT(c.options, static_cast<USHORT>(c.start)),
-                                      MPFROMP(c.text))),
+    EXPECT_EQ(static_cast<SHORT>(
+                  Send(list, LM_SEARCHSTRING, MPFROM2SHORT(c.options, static_cast<USHORT>(c.start)), MPFROMP(c.text))),
               c.expected)
         << c.text << " options " << c.options << " from " << c.start;
   }
@@ -188,7 +188,7 @@ TEST_F(PlatformCtlListBoxTest, TopIndexClampsToTheLastPageAndScrollCommandsMoveI
     USHORT position;
     LONG top;
   };
-  const Step steps[] = {{SB_PAGEUP, 0, 10}, {SB_LINEUP, 0, 9}, {SB_LINEDOWN, 0, 10}, {SB_PAGEDOWN, 0, 15},
+  const Step steps[] = {{SB_PAGEUP, 0, 10},   {SB_LINEUP, 0, 9},      {SB_LINEDOWN, 0, 10},       {SB_PAGEDOWN, 0, 15},
                         {SB_LINEDOWN, 0, 15}, {SB_SLIDERTRACK, 3, 3}, {SB_SLIDERPOSITION, 40, 15}};
   for (const Step& s : steps) {
     WinSendMsg(list, WM_VSCROLL, MPVOID, MPFROM2SHORT(s.position, s.command));
@@ -226,14 +226,15 @@ TEST_F(PlatformCtlListBoxTest, TheScrollBarChildIsToldTheRangeAndPosition) {
   MessageRecorder recorder;
   recorder.Watch(bar);
   Send(list, LM_SETTOPINDEX, MPFROMSHORT(4));
-  EXPECT_TRUE(recorder.Matches(MessageSequence{"a list box scrolled sets its scroll bar",
-                                               {{SBM_SETSCROLLBAR, Sent, bar, 4, Shorts(0, 7)},
-                                                {SBM_SETTHUMBSIZE, Sent, bar, Shorts(5, 12), 0}}}));
+  EXPECT_TRUE(recorder.Matches(MessageSequence{
+      "a list box scrolled sets its scroll bar",
+      {{SBM_SETSCROLLBAR, Sent, bar, 4, Shorts(0, 7)}, {SBM_SETTHUMBSIZE, Sent, bar, Shorts(5, 12), 0}}}));
 }
 
 TEST_F(PlatformCtlListBoxTest, KeysMoveTheSelectionAndFirstLetterFindsTheNextMatch) {
   const HWND list = MakeList(0, 4);
-  for (PCSZ text : {"apple", "banana", "Cherry", "cucumber", "date", "elder", "fig", "grape"}) Insert(list, LIT_END, text);
+  for (PCSZ text : {"apple", "banana", "Cherry", "cucumber", "date", "elder", "fig", "grape"})
+    Insert(list, LIT_END, text);
   WinSetFocus(HWND_DESKTOP, list);
   struct Step {
     std::function<void(ScriptDriver&)> key;
@@ -241,14 +242,14 @@ TEST_F(PlatformCtlListBoxTest, KeysMoveTheSelectionAndFirstLetterFindsTheNextMat
     LONG top;
   };
   const Step steps[] = {
-      {[](ScriptDriver& d) { d.Press(VK_DOWN); }, 1, 0},     // the cursor starts on the first item
+      {[](ScriptDriver& d) { d.Press(VK_DOWN); }, 1, 0},  // the cursor starts on the first item
       {[](ScriptDriver& d) { d.Press(VK_END); }, 7, 4},
       {[](ScriptDriver& d) { d.Press(VK_PAGEUP); }, 4, 4},
       {[](ScriptDriver& d) { d.Press(VK_HOME); }, 0, 0},
       {[](ScriptDriver& d) { d.Press(VK_PAGEDOWN); }, 3, 0},
       {[](ScriptDriver& d) { d.Press(VK_UP); }, 2, 0},
-      {[](ScriptDriver& d) { d.Type("c"); }, 3, 0},            // the next item starting with c
-      {[](ScriptDriver& d) { d.Type("C"); }, 2, 0},            // wrapping round, any case
+      {[](ScriptDriver& d) { d.Type("c"); }, 3, 0},  // the next item starting with c
+      {[](ScriptDriver& d) { d.Type("C"); }, 2, 0},  // wrapping round, any case
       {[](ScriptDriver& d) { d.Type("g"); }, 7, 4},
   };
   for (const Step& s : steps) {

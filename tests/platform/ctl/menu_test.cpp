@@ -25,24 +25,24 @@ TEST_F(PlatformCtlMenuTest, AltMnemonicOpensThePullDownAndALetterChoosesTheItem)
       .PressCharacter('x', 0)
       .RunScript();
   EXPECT_FALSE(WinIsWindowVisible(file));
-  EXPECT_TRUE(recorder().Matches(MessageSequence{"a pull-down opened by its mnemonic and an item chosen by letter",
-                                                 {{WM_INITMENU, Sent, client_, Shorts(FID_MENU, 0), bar},
-                                                  {WM_MENUSELECT, Sent, client_, Shorts(ID_FILE, FALSE), bar},
-                                                  {WM_INITMENU, Sent, client_, Shorts(ID_FILE, 0), file},
-                                                  {WM_MENUSELECT, Sent, client_, Shorts(ID_OPEN, FALSE), file},
-                                                  {WM_MENUSELECT, Sent, client_, Shorts(ID_EXIT, FALSE), file},
-                                                  {WM_MENUEND, Sent, client_, Shorts(ID_FILE, 0), file},
-                                                  {WM_MENUSELECT, Sent, client_, Shorts(ID_EXIT, TRUE), file},
-                                                  {WM_MENUEND, Sent, client_, Shorts(FID_MENU, 0), bar},
-                                                  {WM_COMMAND, Sent, client_, Shorts(ID_EXIT, 0),
-                                                   Shorts(CMDSRC_MENU, FALSE)}}}));
+  EXPECT_TRUE(recorder().Matches(
+      MessageSequence{"a pull-down opened by its mnemonic and an item chosen by letter",
+                      {{WM_INITMENU, Sent, client_, Shorts(FID_MENU, 0), bar},
+                       {WM_MENUSELECT, Sent, client_, Shorts(ID_FILE, FALSE), bar},
+                       {WM_INITMENU, Sent, client_, Shorts(ID_FILE, 0), file},
+                       {WM_MENUSELECT, Sent, client_, Shorts(ID_OPEN, FALSE), file},
+                       {WM_MENUSELECT, Sent, client_, Shorts(ID_EXIT, FALSE), file},
+                       {WM_MENUEND, Sent, client_, Shorts(ID_FILE, 0), file},
+                       {WM_MENUSELECT, Sent, client_, Shorts(ID_EXIT, TRUE), file},
+                       {WM_MENUEND, Sent, client_, Shorts(FID_MENU, 0), bar},
+                       {WM_COMMAND, Sent, client_, Shorts(ID_EXIT, 0), Shorts(CMDSRC_MENU, FALSE)}}}));
 }
 
 // Alt with a mnemonic reaches the action bar of the frame that has the focus only: a window the frame
 // owns passes its unused keys on to the frame, which does not open its menu for them.
 TEST_F(PlatformCtlMenuTest, AltMnemonicFromAnOwnedWindowLeavesTheMenuAlone) {
-  const HWND owned = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Owned", WS_VISIBLE, 500, 400, 100, 50, frame_,
-                                     HWND_TOP, 1, nullptr, nullptr);
+  const HWND owned = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Owned", WS_VISIBLE, 500, 400, 100, 50, frame_, HWND_TOP,
+                                     1, nullptr, nullptr);
   ASSERT_TRUE(WinSetActiveWindow(HWND_DESKTOP, owned));
   recorder().Clear();
   driver().PressCharacter('f', screen::ModAlt).RunScript();
@@ -133,8 +133,7 @@ TEST_F(PlatformCtlMenuTest, MouseOpensThePullDownAndChoosesOrLeaves) {
   EXPECT_EQ(commands[0].msg, WM_HELP);
   EXPECT_EQ(commands[0].mp1, ID_HELPITEM);
   bool endedBar = false;
-  for (const RecordedMessage& m : recorder().messages())
-    endedBar = endedBar || (m.msg == WM_MENUEND && m.mp2 == bar);
+  for (const RecordedMessage& m : recorder().messages()) endedBar = endedBar || (m.msg == WM_MENUEND && m.mp2 == bar);
   EXPECT_TRUE(endedBar);
 }
 
@@ -158,7 +157,8 @@ TEST_F(PlatformCtlMenuTest, ItemMessagesInsertQueryChangeAndDelete) {
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMATTR, MPFROM2SHORT(ID_WRAP, TRUE), MPFROMSHORT(MIA_CHECKED))),
             MIA_CHECKED);
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMATTR, MPFROM2SHORT(ID_WRAP, FALSE), MPFROMSHORT(MIA_CHECKED))), 0);
-  EXPECT_TRUE(WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(ID_WRAP, TRUE), MPFROM2SHORT(MIA_CHECKED | MIA_DISABLED, MIA_DISABLED)));
+  EXPECT_TRUE(WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(ID_WRAP, TRUE),
+                         MPFROM2SHORT(MIA_CHECKED | MIA_DISABLED, MIA_DISABLED)));
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMATTR, MPFROM2SHORT(ID_WRAP, TRUE), MPFROMSHORT(0xFFFF))),
             MIA_DISABLED);
 
@@ -167,7 +167,8 @@ TEST_F(PlatformCtlMenuTest, ItemMessagesInsertQueryChangeAndDelete) {
   EXPECT_EQ(item.iPosition, 2);
   item.afAttribute = MIA_CHECKED;
   EXPECT_TRUE(WinSendMsg(bar, MM_SETITEM, MPFROM2SHORT(0, TRUE), &item));
-  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROMSHORT(ID_SAVE), MPFROMSHORT(MIA_CHECKED))), MIA_CHECKED);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROMSHORT(ID_SAVE), MPFROMSHORT(MIA_CHECKED))),
+            MIA_CHECKED);
 
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_DELETEITEM, MPFROMSHORT(150), MPVOID)), 4);
   EXPECT_FALSE(WinSendMsg(menu, MM_QUERYITEM, MPFROMSHORT(150), &item));
@@ -179,19 +180,28 @@ TEST_F(PlatformCtlMenuTest, ItemMessagesInsertQueryChangeAndDelete) {
 
 TEST_F(PlatformCtlMenuTest, CheckedItemsShowAMarkAndDisabledItemsAreHalftoned) {
   const HWND edit = PullDownOf(ID_EDIT);
-  driver().Press(VK_F10).Press(VK_RIGHT).Press(VK_DOWN).WaitUntil(WindowVisible(edit, "Edit pull-down")).Do(
-      "read the screen", [&] {
-        driver().RunUntilIdle();
-        auto countInk = [&](USHORT id, LONG fromX, LONG toX) {
-          RECTL r{};
-          WinSendMsg(edit, MM_QUERYITEMRECT, MPFROMSHORT(id), &r);
-          return ScreenPixelsOfColour(backend(), edit, {r.xLeft + fromX, r.yBottom, r.xLeft + toX, r.yTop}, 0x000000u);
-        };
-        EXPECT_GT(countInk(ID_WRAP, 0, 16), 0);   // the check mark
-        EXPECT_EQ(countInk(ID_PASTE, 0, 16), 0);  // no mark
-        EXPECT_GT(countInk(ID_PASTE, 16, 60), 0);  // text in the menu text colour
-        EXPECT_EQ(countInk(ID_UNDO, 16, 60), 0);   // disabled: not in the menu text colour
-      }).Press(VK_ESC).Press(VK_ESC).RunScript();
+  driver()
+      .Press(VK_F10)
+      .Press(VK_RIGHT)
+      .Press(VK_DOWN)
+      .WaitUntil(WindowVisible(edit, "Edit pull-down"))
+      .Do("read the screen",
+          [&] {
+            driver().RunUntilIdle();
+            auto countInk = [&](USHORT id, LONG fromX, LONG toX) {
+              RECTL r{};
+              WinSendMsg(edit, MM_QUERYITEMRECT, MPFROMSHORT(id), &r);
+              return ScreenPixelsOfColour(backend(), edit, {r.xLeft + fromX, r.yBottom, r.xLeft + toX, r.yTop},
+                                          0x000000u);
+            };
+            EXPECT_GT(countInk(ID_WRAP, 0, 16), 0);    // the check mark
+            EXPECT_EQ(countInk(ID_PASTE, 0, 16), 0);   // no mark
+            EXPECT_GT(countInk(ID_PASTE, 16, 60), 0);  // text in the menu text colour
+            EXPECT_EQ(countInk(ID_UNDO, 16, 60), 0);   // disabled: not in the menu text colour
+          })
+      .Press(VK_ESC)
+      .Press(VK_ESC)
+      .RunScript();
 }
 
 TEST_F(PlatformCtlMenuTest, LoadMenuBuildsTheTreeFromTheResource) {
@@ -265,7 +275,9 @@ TEST_F(PlatformCtlMenuTest, EscOnTheSystemMenuEndsMenuModeAndTheNextClickCounts)
         .WaitUntil(Satisfied("the system menu closed", [&] { return !WinIsWindowVisible(pullDown); }))
         .Click(WindowWithText("OK"));
     ULONG result = 0;
-    driver().Run([&] { result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, &NotingDialogProc, FRAME_TEST_MODULE, ID_DIALOG, nullptr); });
+    driver().Run([&] {
+      result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, &NotingDialogProc, FRAME_TEST_MODULE, ID_DIALOG, nullptr);
+    });
     EXPECT_EQ(result, ULONG{DID_OK}) << opening.how;
     const std::vector<std::pair<ULONG, HWND>> expected = {
         {WM_MENUEND, pullDown}, {WM_MENUEND, sysMenu}, {WM_COMMAND, HWND{DID_OK}}};

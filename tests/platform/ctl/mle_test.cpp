@@ -36,7 +36,8 @@ std::string ExportAll(HWND mle, ULONG format, size_t bufferSize = 256) {
   Send(mle, MLM_SETIMPORTEXPORT, MPFROMP(buffer.data()), MPFROMLONG(static_cast<ULONG>(buffer.size())));
   std::string all;
   IPT from = 0;
-  ULONG left = static_cast<ULONG>(Send(mle, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(static_cast<ULONG>(-1))));
+  ULONG left =
+      static_cast<ULONG>(Send(mle, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(static_cast<ULONG>(-1))));
   while (left > 0) {
     ULONG bytes = left;
     const LONG copied = Send(mle, MLM_EXPORT, MPFROMP(&from), MPFROMP(&bytes));

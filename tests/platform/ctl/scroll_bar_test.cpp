@@ -66,9 +66,9 @@ TEST_F(PlatformCtlScrollBarTest, ArrowAndPageClicksTellTheOwnerAndEndWithEndScro
     USHORT command;
   };
   const Case cases[] = {
-      {bar, {10, 195}, WM_VSCROLL, SB_LINEUP},    {bar, {10, 5}, WM_VSCROLL, SB_LINEDOWN},
-      {bar, {10, 170}, WM_VSCROLL, SB_PAGEUP},    {bar, {10, 30}, WM_VSCROLL, SB_PAGEDOWN},
-      {horz, {5, 10}, WM_HSCROLL, SB_LINELEFT},   {horz, {195, 10}, WM_HSCROLL, SB_LINERIGHT},
+      {bar, {10, 195}, WM_VSCROLL, SB_LINEUP},     {bar, {10, 5}, WM_VSCROLL, SB_LINEDOWN},
+      {bar, {10, 170}, WM_VSCROLL, SB_PAGEUP},     {bar, {10, 30}, WM_VSCROLL, SB_PAGEDOWN},
+      {horz, {5, 10}, WM_HSCROLL, SB_LINELEFT},    {horz, {195, 10}, WM_HSCROLL, SB_LINERIGHT},
       {horz, {150, 10}, WM_HSCROLL, SB_PAGERIGHT},
   };
   for (const Case& c : cases) {
@@ -102,8 +102,8 @@ TEST_F(PlatformCtlScrollBarOwnerTest, HeldArrowRepeatsAndHeldPageStopsWhenTheThu
     Settle();
   }
   Mouse(Kind::ButtonUp, OnScreen(bar, 10, 5));
-  EXPECT_EQ(Codes(WM_VSCROLL), (std::vector<USHORT>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN,
-                                                     SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+  EXPECT_EQ(Codes(WM_VSCROLL), (std::vector<USHORT>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN,
+                                                    SB_LINEDOWN, SB_ENDSCROLL}));
   EXPECT_EQ(PosOf(bar), 6);
 
   // Held in the shaft 100 pels down the bar, below the thumb: pages of 10 move the thumb's start
@@ -117,8 +117,7 @@ TEST_F(PlatformCtlScrollBarOwnerTest, HeldArrowRepeatsAndHeldPageStopsWhenTheThu
     Settle();
   }
   Mouse(Kind::ButtonUp, OnScreen(bar, 10, 99));
-  EXPECT_EQ(Codes(WM_VSCROLL),
-            (std::vector<USHORT>{SB_PAGEDOWN, SB_PAGEDOWN, SB_PAGEDOWN, SB_PAGEDOWN, SB_ENDSCROLL}));
+  EXPECT_EQ(Codes(WM_VSCROLL), (std::vector<USHORT>{SB_PAGEDOWN, SB_PAGEDOWN, SB_PAGEDOWN, SB_PAGEDOWN, SB_ENDSCROLL}));
   EXPECT_EQ(PosOf(bar), 46);
 }
 

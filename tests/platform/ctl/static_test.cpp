@@ -134,8 +134,10 @@ TEST_F(PlatformCtlStaticTest, RectanglesAndFramesFillOrOutlineInTheirColours) {
   constexpr uint32_t kFrame = 0x000000;   // SYSCLR_WINDOWFRAME
   constexpr uint32_t kWindow = 0xFFFFFF;  // SYSCLR_WINDOW
   const Case cases[] = {
-      {SS_FGNDRECT, kFrame, kFrame},       {SS_BKGNDRECT, kWindow, kWindow},
-      {SS_FGNDFRAME, kFrame, kOwnerColour}, {SS_BKGNDFRAME, kWindow, kOwnerColour},
+      {SS_FGNDRECT, kFrame, kFrame},
+      {SS_BKGNDRECT, kWindow, kWindow},
+      {SS_FGNDFRAME, kFrame, kOwnerColour},
+      {SS_BKGNDFRAME, kWindow, kOwnerColour},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -183,10 +185,10 @@ TEST_F(PlatformCtlStaticTest, HandlesComeWithSetHandleOrFromTheSystemIconNumber)
 // A 2 x 2 bitmap file, 24 bits a pel, every pel red: file header, 12-byte information header,
 // rows of 6 bytes padded to 8 (blue, green, red).
 constexpr BYTE kRedBitmap[] = {
-    'B', 'M', 42, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0,  // usType, cbSize, hotspot, offBits
-    12, 0, 0, 0, 2, 0, 2, 0, 1, 0, 24, 0,            // cbFix, cx, cy, cPlanes, cBitCount
-    0, 0, 0xFF, 0, 0, 0xFF, 0, 0,                    // bottom row
-    0, 0, 0xFF, 0, 0, 0xFF, 0, 0,                    // top row
+    'B', 'M', 42,   0, 0, 0,    0, 0, 0, 0, 26, 0, 0, 0,  // usType, cbSize, hotspot, offBits
+    12,  0,   0,    0, 2, 0,    2, 0, 1, 0, 24, 0,        // cbFix, cx, cy, cPlanes, cBitCount
+    0,   0,   0xFF, 0, 0, 0xFF, 0, 0,                     // bottom row
+    0,   0,   0xFF, 0, 0, 0xFF, 0, 0,                     // top row
 };
 constexpr ULONG kBitmapId = 4711;
 const pm::dlg::ResourceEntry kBitmapResource[] = {{RT_BITMAP, kBitmapId, kRedBitmap, sizeof kRedBitmap}};
@@ -216,8 +218,14 @@ TEST_F(PlatformCtlStaticTest, ImageTextNamesTheResourceInEitherForm) {
     const char* text;
     bool loads;
   } cases[] = {
-      {"#4711", true}, {"\xFF\x67\x12", true}, {"\xFF\x47", true},  // 4711 = 0x1267; a high byte 0 ends the text
-      {"\xFF\x68\x12", false}, {"\xFF", false}, {"#", false}, {"4711", false},
+      {"#4711", true},
+      {"\xFF\x67\x12", true},
+      {"\xFF\x47", true},  // 4711 = 0x1267; a high byte 0 ends the
+                           // text
+      {"\xFF\x68\x12", false},
+      {"\xFF", false},
+      {"#", false},
+      {"4711", false},
   };
   USHORT id = 1;
   for (const auto& c : cases) {

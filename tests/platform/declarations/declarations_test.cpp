@@ -18,48 +18,45 @@ constexpr bool kAllFunctions = (std::is_function_v<std::remove_pointer_t<Calls>>
 #define CALL(name) decltype(&name)
 
 // Window manager, queue, hooks, modal loops, focus, painting.
-static_assert(kAllFunctions<
-              CALL(WinInitialize), CALL(WinTerminate), CALL(WinCreateMsgQueue), CALL(WinDestroyMsgQueue),
-              CALL(WinGetLastError), CALL(WinCancelShutdown), CALL(WinSetHook), CALL(WinRegisterClass),
-              CALL(WinQueryClassInfo), CALL(WinQueryClassName), CALL(WinDestroyWindow), CALL(WinIsWindow),
-              CALL(WinSubclassWindow), CALL(WinDefWindowProc), CALL(WinSetWindowPtr), CALL(WinSetOwner),
-              CALL(WinSetParent), CALL(WinWindowFromID), CALL(WinBeginEnumWindows), CALL(WinGetNextWindow),
-              CALL(WinEndEnumWindows), CALL(WinQueryDesktopWindow), CALL(WinQueryObjectWindow),
-              CALL(WinQueryWindowProcess), CALL(WinSetWindowPos), CALL(WinQueryWindowPos),
-              CALL(WinQueryWindowRect), CALL(WinShowWindow), CALL(WinIsWindowVisible), CALL(WinEnableWindow),
-              CALL(WinIsWindowEnabled), CALL(WinEnableWindowUpdate), CALL(WinSetWindowText),
-              CALL(WinQueryWindowText), CALL(WinQueryWindowTextLength), CALL(WinSendMsg), CALL(WinPostMsg),
-              CALL(WinPostQueueMsg), CALL(WinBroadcastMsg), CALL(WinProcessDlg), CALL(WinDismissDlg),
-              CALL(WinStartTimer), CALL(WinStopTimer), CALL(WinSetFocus), CALL(WinQueryFocus),
-              CALL(WinSetActiveWindow), CALL(WinSetCapture), CALL(WinWindowFromPoint), CALL(WinQuerySysValue),
-              CALL(WinBeginPaint), CALL(WinPtInRect)>);
+static_assert(
+    kAllFunctions<
+        CALL(WinInitialize), CALL(WinTerminate), CALL(WinCreateMsgQueue), CALL(WinDestroyMsgQueue),
+        CALL(WinGetLastError), CALL(WinCancelShutdown), CALL(WinSetHook), CALL(WinRegisterClass),
+        CALL(WinQueryClassInfo), CALL(WinQueryClassName), CALL(WinDestroyWindow), CALL(WinIsWindow),
+        CALL(WinSubclassWindow), CALL(WinDefWindowProc), CALL(WinSetWindowPtr), CALL(WinSetOwner), CALL(WinSetParent),
+        CALL(WinWindowFromID), CALL(WinBeginEnumWindows), CALL(WinGetNextWindow), CALL(WinEndEnumWindows),
+        CALL(WinQueryDesktopWindow), CALL(WinQueryObjectWindow), CALL(WinQueryWindowProcess), CALL(WinSetWindowPos),
+        CALL(WinQueryWindowPos), CALL(WinQueryWindowRect), CALL(WinShowWindow), CALL(WinIsWindowVisible),
+        CALL(WinEnableWindow), CALL(WinIsWindowEnabled), CALL(WinEnableWindowUpdate), CALL(WinSetWindowText),
+        CALL(WinQueryWindowText), CALL(WinQueryWindowTextLength), CALL(WinSendMsg), CALL(WinPostMsg),
+        CALL(WinPostQueueMsg), CALL(WinBroadcastMsg), CALL(WinProcessDlg), CALL(WinDismissDlg), CALL(WinStartTimer),
+        CALL(WinStopTimer), CALL(WinSetFocus), CALL(WinQueryFocus), CALL(WinSetActiveWindow), CALL(WinSetCapture),
+        CALL(WinWindowFromPoint), CALL(WinQuerySysValue), CALL(WinBeginPaint), CALL(WinPtInRect)>);
 
 // Graphics, devices, bitmaps, pointers, fonts, presentation parameters.
-static_assert(kAllFunctions<
-              CALL(WinGetPS), CALL(WinReleasePS), CALL(WinGetScreenPS), CALL(GpiCreatePS), CALL(GpiDestroyPS),
-              CALL(GpiAssociate), CALL(DevOpenDC), CALL(DevCloseDC), CALL(DevQueryCaps), CALL(GpiSavePS),
-              CALL(GpiRestorePS), CALL(GpiCreateLogColorTable), CALL(GpiSetColor), CALL(GpiSetBackColor),
-              CALL(GpiSetMix), CALL(GpiSetBackMix), CALL(GpiQueryRGBColor), CALL(GpiQueryNearestColor),
-              CALL(WinQuerySysColor), CALL(GpiMove), CALL(GpiLine), CALL(GpiPolyLine), CALL(GpiBox),
-              CALL(GpiSetLineType), CALL(GpiSetLineWidth), CALL(GpiSetPattern), CALL(GpiBeginPath),
-              CALL(GpiEndPath), CALL(GpiFillPath), CALL(GpiSetClipPath), CALL(GpiBitBlt), CALL(WinFillRect),
-              CALL(WinDrawBorder), CALL(WinInvertRect), CALL(GpiCreateBitmap), CALL(GpiSetBitmap),
-              CALL(GpiDeleteBitmap), CALL(GpiLoadBitmap), CALL(GpiQueryBitmapParameters),
-              CALL(GpiQueryBitmapInfoHeader), CALL(GpiQueryBitmapBits), CALL(GpiQueryDeviceBitmapFormats),
-              CALL(WinDrawBitmap), CALL(WinGetSysBitmap), CALL(WinLoadPointer), CALL(WinCreatePointerIndirect),
-              CALL(WinQueryPointerInfo), CALL(WinDestroyPointer), CALL(WinDrawPointer), CALL(WinQuerySysPointer),
-              CALL(WinSetPointer), CALL(GpiQueryFonts), CALL(GpiCreateLogFont), CALL(GpiSetCharSet),
-              CALL(GpiCharStringAt), CALL(GpiQueryTextBox), CALL(WinDrawText), CALL(WinSetPresParam),
-              CALL(WinQueryPresParam), CALL(WinRemovePresParam)>);
+static_assert(
+    kAllFunctions<
+        CALL(WinGetPS), CALL(WinReleasePS), CALL(WinGetScreenPS), CALL(GpiCreatePS), CALL(GpiDestroyPS),
+        CALL(GpiAssociate), CALL(DevOpenDC), CALL(DevCloseDC), CALL(DevQueryCaps), CALL(GpiSavePS), CALL(GpiRestorePS),
+        CALL(GpiCreateLogColorTable), CALL(GpiSetColor), CALL(GpiSetBackColor), CALL(GpiSetMix), CALL(GpiSetBackMix),
+        CALL(GpiQueryRGBColor), CALL(GpiQueryNearestColor), CALL(WinQuerySysColor), CALL(GpiMove), CALL(GpiLine),
+        CALL(GpiPolyLine), CALL(GpiBox), CALL(GpiSetLineType), CALL(GpiSetLineWidth), CALL(GpiSetPattern),
+        CALL(GpiBeginPath), CALL(GpiEndPath), CALL(GpiFillPath), CALL(GpiSetClipPath), CALL(GpiBitBlt),
+        CALL(WinFillRect), CALL(WinDrawBorder), CALL(WinInvertRect), CALL(GpiCreateBitmap), CALL(GpiSetBitmap),
+        CALL(GpiDeleteBitmap), CALL(GpiLoadBitmap), CALL(GpiQueryBitmapParameters), CALL(GpiQueryBitmapInfoHeader),
+        CALL(GpiQueryBitmapBits), CALL(GpiQueryDeviceBitmapFormats), CALL(WinDrawBitmap), CALL(WinGetSysBitmap),
+        CALL(WinLoadPointer), CALL(WinCreatePointerIndirect), CALL(WinQueryPointerInfo), CALL(WinDestroyPointer),
+        CALL(WinDrawPointer), CALL(WinQuerySysPointer), CALL(WinSetPointer), CALL(GpiQueryFonts),
+        CALL(GpiCreateLogFont), CALL(GpiSetCharSet), CALL(GpiCharStringAt), CALL(GpiQueryTextBox), CALL(WinDrawText),
+        CALL(WinSetPresParam), CALL(WinQueryPresParam), CALL(WinRemovePresParam)>);
 
 // Resources, dialogs, frames, menus, message boxes, help, shell, base services.
-static_assert(kAllFunctions<
-              CALL(WinLoadDlg), CALL(WinDlgBox), CALL(WinDefDlgProc), CALL(WinEnumDlgItem),
-              CALL(WinMapDlgPoints), CALL(WinLoadMenu), CALL(WinLoadAccelTable), CALL(WinSetAccelTable),
-              CALL(WinLoadString), CALL(WinCalcFrameRect), CALL(WinMessageBox), CALL(WinAlarm),
-              CALL(WinAddSwitchEntry), CALL(WinQueryHelpInstance), CALL(DosBeep), CALL(DosSleep),
-              CALL(DosGetInfoBlocks), CALL(DosExecPgm), CALL(DosWaitChild), CALL(DosOpen), CALL(DosRead),
-              CALL(DosQueryFileInfo), CALL(DosClose), CALL(DosGetMessage)>);
+static_assert(kAllFunctions<CALL(WinLoadDlg), CALL(WinDlgBox), CALL(WinDefDlgProc), CALL(WinEnumDlgItem),
+                            CALL(WinMapDlgPoints), CALL(WinLoadMenu), CALL(WinLoadAccelTable), CALL(WinSetAccelTable),
+                            CALL(WinLoadString), CALL(WinCalcFrameRect), CALL(WinMessageBox), CALL(WinAlarm),
+                            CALL(WinAddSwitchEntry), CALL(WinQueryHelpInstance), CALL(DosBeep), CALL(DosSleep),
+                            CALL(DosGetInfoBlocks), CALL(DosExecPgm), CALL(DosWaitChild), CALL(DosOpen), CALL(DosRead),
+                            CALL(DosQueryFileInfo), CALL(DosClose), CALL(DosGetMessage)>);
 
 #undef CALL
 
@@ -95,8 +92,7 @@ static_assert(MIA_CHECKED == 0x2000 && MIA_DISABLED == 0x4000);
 
 // Dialogs: the codes the keyboard interface and the picture button answer with.
 static_assert((DLGC_BUTTON | DLGC_DEFAULT) == 0x12 && (DLGC_BUTTON | DLGC_PUSHBUTTON) == 0x22 &&
-              (DLGC_BUTTON | DLGC_CHECKBOX) == 0x42 && (DLGC_BUTTON | DLGC_RADIOBUTTON) == 0x06 &&
-              DLGC_STATIC == 0x08);
+              (DLGC_BUTTON | DLGC_CHECKBOX) == 0x42 && (DLGC_BUTTON | DLGC_RADIOBUTTON) == 0x06 && DLGC_STATIC == 0x08);
 
 // Text: the picture button's text styles are the WinDrawText flags.
 static_assert(DT_CENTER == 0x0100 && DT_RIGHT == 0x0200 && DT_VCENTER == 0x0400 && DT_BOTTOM == 0x0800 &&
@@ -125,12 +121,12 @@ static_assert(NO_ERROR == 0);
 
 // The picture button maps table indexes to line types and pattern symbols and back: each entry must
 // be distinct and none may be the "default" value it refuses.
-constexpr LONG kLineTypes[] = {LINETYPE_INVISIBLE, LINETYPE_SOLID,      LINETYPE_ALTERNATE,
-                               LINETYPE_DOT,       LINETYPE_SHORTDASH,  LINETYPE_DASHDOT,
-                               LINETYPE_DOUBLEDOT, LINETYPE_LONGDASH,   LINETYPE_DASHDOUBLEDOT};
-constexpr LONG kPatterns[] = {PATSYM_SOLID,  PATSYM_NOSHADE, PATSYM_HALFTONE, PATSYM_HATCH, PATSYM_DIAGHATCH,
+constexpr LONG kLineTypes[] = {LINETYPE_INVISIBLE, LINETYPE_SOLID,     LINETYPE_ALTERNATE,
+                               LINETYPE_DOT,       LINETYPE_SHORTDASH, LINETYPE_DASHDOT,
+                               LINETYPE_DOUBLEDOT, LINETYPE_LONGDASH,  LINETYPE_DASHDOUBLEDOT};
+constexpr LONG kPatterns[] = {PATSYM_SOLID,  PATSYM_NOSHADE, PATSYM_HALFTONE, PATSYM_HATCH,  PATSYM_DIAGHATCH,
                               PATSYM_DENSE1, PATSYM_DENSE2,  PATSYM_DENSE3,   PATSYM_DENSE4, PATSYM_DENSE5,
-                              PATSYM_DENSE6, PATSYM_DENSE7,  PATSYM_DENSE8,   PATSYM_VERT,  PATSYM_HORIZ,
+                              PATSYM_DENSE6, PATSYM_DENSE7,  PATSYM_DENSE8,   PATSYM_VERT,   PATSYM_HORIZ,
                               PATSYM_DIAG1,  PATSYM_DIAG2,   PATSYM_DIAG3,    PATSYM_DIAG4};
 
 template <size_t N>
@@ -165,8 +161,8 @@ static_assert(sizeof(BTNCDATA) == 10 && offsetof(BTNCDATA, hImage) == 6);
 static_assert(sizeof(ENTRYFDATA) == 8 && sizeof(SBCDATA) == 14);
 static_assert(sizeof(ACCEL) == 6 && offsetof(ACCELTABLE, aaccel) == 4);
 // Packed: usable at any byte offset of a buffer.
-static_assert(alignof(BITMAPFILEHEADER2) == 1 && alignof(BITMAPARRAYFILEHEADER2) == 1 &&
-              alignof(DLGTEMPLATE) == 1 && alignof(PRESPARAMS) == 1 && alignof(BTNCDATA) == 1);
+static_assert(alignof(BITMAPFILEHEADER2) == 1 && alignof(BITMAPARRAYFILEHEADER2) == 1 && alignof(DLGTEMPLATE) == 1 &&
+              alignof(PRESPARAMS) == 1 && alignof(BTNCDATA) == 1);
 
 // ---- Runtime: the layouts read real byte fixtures --------------------------------------------------
 template <typename T>
@@ -188,8 +184,8 @@ TEST(PlatformDeclFileFormats, FileTypesAreTheFirstTwoBytes) {
     char text[3];
     USHORT type;
   };
-  const Case cases[] = {{"BM", BFT_BMAP},          {"IC", BFT_ICON},         {"CI", BFT_COLORICON},
-                        {"PT", BFT_POINTER},       {"CP", BFT_COLORPOINTER}, {"BA", BFT_BITMAPARRAY}};
+  const Case cases[] = {{"BM", BFT_BMAP},    {"IC", BFT_ICON},         {"CI", BFT_COLORICON},
+                        {"PT", BFT_POINTER}, {"CP", BFT_COLORPOINTER}, {"BA", BFT_BITMAPARRAY}};
   for (const Case& c : cases) {
     EXPECT_EQ(ReadAt<USHORT>(reinterpret_cast<const unsigned char*>(c.text), 0), c.type) << c.text;
   }
@@ -199,15 +195,15 @@ TEST(PlatformDeclFileFormats, FileTypesAreTheFirstTwoBytes) {
 // 12-byte form. Little-endian fields at the offsets the file format gives.
 TEST(PlatformDeclFileFormats, BitmapArrayEntryDecodes) {
   const unsigned char file[] = {
-      'B', 'A', 0x28, 0, 0, 0,   // type, cbSize 40
-      0x00, 0x01, 0, 0,          // offNext 256
-      0x80, 0x02, 0xE0, 0x01,    // display 640 x 480
-      'C', 'I', 0x1A, 0, 0, 0,   // entry: type, cbSize 26
-      0x10, 0x00, 0xF0, 0xFF,    // hot spot 16, -16
-      0x5C, 0x00, 0, 0,          // offBits 92
-      0x0C, 0, 0, 0,             // cbFix 12
-      0x20, 0x00, 0x40, 0x00,    // 32 x 64 (mask: twice the height)
-      0x01, 0x00, 0x01, 0x00,    // planes 1, bit count 1
+      'B',  'A',  0x28, 0,    0, 0,  // type, cbSize 40
+      0x00, 0x01, 0,    0,           // offNext 256
+      0x80, 0x02, 0xE0, 0x01,        // display 640 x 480
+      'C',  'I',  0x1A, 0,    0, 0,  // entry: type, cbSize 26
+      0x10, 0x00, 0xF0, 0xFF,        // hot spot 16, -16
+      0x5C, 0x00, 0,    0,           // offBits 92
+      0x0C, 0,    0,    0,           // cbFix 12
+      0x20, 0x00, 0x40, 0x00,        // 32 x 64 (mask: twice the height)
+      0x01, 0x00, 0x01, 0x00,        // planes 1, bit count 1
   };
   static_assert(sizeof file == sizeof(BITMAPARRAYFILEHEADER));
   const auto entry = ReadAt<BITMAPARRAYFILEHEADER>(file, 0);
@@ -238,7 +234,7 @@ TEST(PlatformDeclFileFormats, DialogTemplateItemDecodes) {
       0x00, 0x04, 0x03, 0x80,                          // style 0x80030400
       0x0D, 0x00, 0xFB, 0xFF, 0x42, 0x00, 0x0E, 0x00,  // 13, -5; 66 x 14
       0xD1, 0x0B, 0xFF, 0xFF, 0xFF, 0xFF,              // id 3025, no pres params, no control data
-      '~', 'O', 'K',                                   // the text, not terminated
+      '~',  'O',  'K',                                 // the text, not terminated
   };
   const auto header = ReadAt<DLGTEMPLATE>(tmpl, 0);
   EXPECT_EQ(Field(header.cbTemplate), sizeof tmpl);

@@ -43,14 +43,14 @@ TEST_F(PlatformDlgKeyboard, EnumDlgItemWalksTabStopsAndGroupsWithWrapAround) {
     ULONG code;
     USHORT expected;
   } cases[] = {
-      {0, EDI_FIRSTTABITEM, 11},   {0, EDI_LASTTABITEM, 30},      // the disabled Cancel is no stop
-      {11, EDI_NEXTTABITEM, 20},   {20, EDI_NEXTTABITEM, 1},      // Green and Blue are no stops
-      {30, EDI_NEXTTABITEM, 11},   {11, EDI_PREVTABITEM, 30},     // wrap-around both ways
-      {0, EDI_NEXTTABITEM, 11},    {0, EDI_PREVTABITEM, 30},
+      {0, EDI_FIRSTTABITEM, 11},    {0, EDI_LASTTABITEM, 30},   // the disabled Cancel is no stop
+      {11, EDI_NEXTTABITEM, 20},    {20, EDI_NEXTTABITEM, 1},   // Green and Blue are no stops
+      {30, EDI_NEXTTABITEM, 11},    {11, EDI_PREVTABITEM, 30},  // wrap-around both ways
+      {0, EDI_NEXTTABITEM, 11},     {0, EDI_PREVTABITEM, 30},
       {22, EDI_FIRSTGROUPITEM, 20}, {20, EDI_LASTGROUPITEM, 22},  // the hidden Off is left out
-      {21, EDI_NEXTGROUPITEM, 22}, {22, EDI_NEXTGROUPITEM, 20},
-      {20, EDI_PREVGROUPITEM, 22}, {30, EDI_NEXTGROUPITEM, 1},
-      {10, EDI_NEXTGROUPITEM, 10}, {0, EDI_NEXTGROUPITEM, 0},     // a group of one; no start item
+      {21, EDI_NEXTGROUPITEM, 22},  {22, EDI_NEXTGROUPITEM, 20},
+      {20, EDI_PREVGROUPITEM, 22},  {30, EDI_NEXTGROUPITEM, 1},
+      {10, EDI_NEXTGROUPITEM, 10},  {0, EDI_NEXTGROUPITEM, 0},  // a group of one; no start item
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("from " + std::to_string(c.from) + " code " + std::to_string(c.code));
@@ -76,7 +76,13 @@ TEST_F(PlatformDlgKeyboard, TabIntoARadioGroupLandsOnTheCheckedButton) {
   std::vector<USHORT> seen;
   const auto note = [&] { seen.push_back(FocusId()); };
   ShowWithFocusOn(11);
-  driver().Press(VK_TAB).Do("note", note).Press(VK_TAB).Do("note", note).Press(VK_TAB, screen::ModShift).Do("note", note);
+  driver()
+      .Press(VK_TAB)
+      .Do("note", note)
+      .Press(VK_TAB)
+      .Do("note", note)
+      .Press(VK_TAB, screen::ModShift)
+      .Do("note", note);
   driver().RunScript();
   EXPECT_EQ(seen, (std::vector<USHORT>{22, 1, 22}));
 }
@@ -143,7 +149,9 @@ std::vector<std::string> KeyPath(const MessageRecorder& recorder, HWND dialog) {
       continue;
     }
     const std::string where = m.hwnd == dialog ? "dlg" : std::to_string(WinQueryWindowUShort(m.hwnd, QWS_ID));
-    const std::string name = m.msg == BM_CLICK ? "BM_CLICK" : m.msg == BM_SETDEFAULT ? "BM_SETDEFAULT" : MessageRecorder::MessageName(m.msg);
+    const std::string name = m.msg == BM_CLICK        ? "BM_CLICK"
+                             : m.msg == BM_SETDEFAULT ? "BM_SETDEFAULT"
+                                                      : MessageRecorder::MessageName(m.msg);
     std::string entry = name + " " + where;
     if (m.msg == WM_COMMAND || m.msg == BM_SETDEFAULT) entry += " " + std::to_string(SHORT1FROMMP(mp1));
     if (m.kind == Posted) entry += " posted";
@@ -203,7 +211,6 @@ TEST_F(PlatformDlgKeyboard, DefaultEmphasisFollowsTheFocusAmongPushButtons) {
                                       "WM_CHAR 30", "WM_CHAR dlg", "BM_SETDEFAULT 30 0", "BM_SETDEFAULT 1 1"}));
   EXPECT_EQ(FocusId(), 11);
 }
-
 
 // The focus messages, the default emphasis and the clicks, by window id (the dialog is "dlg").
 std::vector<std::string> FocusPath(const MessageRecorder& recorder, HWND dialog) {

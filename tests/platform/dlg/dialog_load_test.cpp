@@ -43,8 +43,8 @@ class PlatformDlgLoad : public PlatformTest {
     initDlg = InitDlg{};
     RegisterProbeClass(hab());
     ASSERT_TRUE(WinRegisterClass(hab(), "DlgTestOwner", PlainProc, 0, 0));
-    owner_ = WinCreateWindow(HWND_DESKTOP, "DlgTestOwner", "", WS_VISIBLE, 100, 50, 500, 400, 0, HWND_TOP, 7,
-                             nullptr, nullptr);
+    owner_ = WinCreateWindow(HWND_DESKTOP, "DlgTestOwner", "", WS_VISIBLE, 100, 50, 500, 400, 0, HWND_TOP, 7, nullptr,
+                             nullptr);
     ASSERT_NE(owner_, 0u);
   }
   static RECTL Pixels(LONG x, LONG y, LONG cx, LONG cy) {
@@ -136,7 +136,7 @@ TEST_F(PlatformDlgLoad, NestedItemsHangBelowTheirParentItem) {
   const HWND dialog = WinLoadDlg(HWND_DESKTOP, owner_, nullptr, DIALOG_TEST_MODULE, DLG_NEST, nullptr);
   ASSERT_NE(dialog, 0u);
   const WindowInfo frame = driver().Tree(dialog);
-  EXPECT_TRUE(frame.visible);            // WS_VISIBLE in the template
+  EXPECT_TRUE(frame.visible);                 // WS_VISIBLE in the template
   ExpectRect(frame, Pixels(8, 16, 100, 60));  // FS_SCREENALIGN: from the screen, not the owner
   const HWND panel = WinWindowFromID(dialog, 40);
   const HWND inner = WinWindowFromID(panel, 41);
@@ -156,7 +156,8 @@ TEST_F(PlatformDlgLoad, DlgBoxRunsModallyOverItsOwner) {
       {"click Cancel", [](ScriptDriver& d) { d.Click(WindowWithText("Cancel")); }, DID_CANCEL},
       {"Enter in the entry field", [](ScriptDriver& d) { d.Press(VK_NEWLINE); }, DID_OK},
       {"Esc", [](ScriptDriver& d) { d.Press(VK_ESC); }, DID_CANCEL},
-      {"WM_CLOSE", [](ScriptDriver& d) { d.Do("close", [] { WinPostMsg(WinQueryActiveWindow(HWND_DESKTOP), WM_CLOSE, 0, 0); }); },
+      {"WM_CLOSE",
+       [](ScriptDriver& d) { d.Do("close", [] { WinPostMsg(WinQueryActiveWindow(HWND_DESKTOP), WM_CLOSE, 0, 0); }); },
        DID_CANCEL},
   };
   for (const auto& c : cases) {
@@ -198,7 +199,8 @@ TEST_F(PlatformDlgLoad, FailuresLeaveNoWindowBehind) {
 TEST_F(PlatformDlgLoad, CreateDlgTakesTheTemplateInMemory) {
   const dlg::ResourceEntry* entry = dlg::FindResource(DIALOG_TEST_MODULE, RT_DIALOG, DLG_NEST);
   ASSERT_NE(entry, nullptr);
-  const HWND dialog = WinCreateDlg(HWND_DESKTOP, owner_, nullptr, reinterpret_cast<const DLGTEMPLATE*>(entry->bytes), nullptr);
+  const HWND dialog =
+      WinCreateDlg(HWND_DESKTOP, owner_, nullptr, reinterpret_cast<const DLGTEMPLATE*>(entry->bytes), nullptr);
   ASSERT_NE(dialog, 0u);
   EXPECT_NE(WinWindowFromID(WinWindowFromID(dialog, 40), 41), 0u);
 }

@@ -18,8 +18,8 @@ std::string ScreenTitleOf(const screen::HeadlessBackend& backend, HWND hwnd) {
 }
 
 TEST_F(PlatformDlgSwitchList, EntryTitlesTheWindowUntilItIsRemoved) {
-  const HWND frame = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Frame text", WS_VISIBLE, 10, 10, 100, 50, 0, HWND_TOP,
-                                     1, nullptr, nullptr);
+  const HWND frame = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Frame text", WS_VISIBLE, 10, 10, 100, 50, 0, HWND_TOP, 1,
+                                     nullptr, nullptr);
   driver().RunUntilIdle();
   const std::string ownTitle = ScreenTitleOf(backend(), frame);  // what the window itself gives
   ASSERT_NE(ownTitle, "(not shown)");
@@ -55,7 +55,8 @@ TEST_F(PlatformDlgSwitchList, EntryTitlesTheWindowUntilItIsRemoved) {
 
 TEST_F(PlatformDlgSwitchList, AFullTitleFieldIsBounded) {
   SWCNTRL control{};
-  control.hwnd = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE, 0, 0, 10, 10, 0, HWND_TOP, 1, nullptr, nullptr);
+  control.hwnd =
+      WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE, 0, 0, 10, 10, 0, HWND_TOP, 1, nullptr, nullptr);
   std::memset(control.szSwtitle, 'x', sizeof control.szSwtitle);  // no terminator
   const HSWITCH entry = WinAddSwitchEntry(&control);
   driver().RunUntilIdle();

@@ -34,7 +34,8 @@ TEST_F(PlatformDlgMessageBox, AnswersWithTheButtonChosen) {
       {"a mnemonic with Alt", MB_YESNO, [](ScriptDriver& d) { d.PressCharacter('n', screen::ModAlt); }, MBID_NO},
       {"Tab then Enter", MB_RETRYCANCEL, [](ScriptDriver& d) { d.Press(VK_TAB).Press(VK_NEWLINE); }, MBID_CANCEL},
       {"a click", MB_YESNO, [](ScriptDriver& d) { d.Click(WindowWithText("~No")); }, MBID_NO},
-      {"a click on Cancel", MB_CANCEL | MB_ICONHAND, [](ScriptDriver& d) { d.Click(WindowWithText("Cancel")); }, MBID_CANCEL},
+      {"a click on Cancel", MB_CANCEL | MB_ICONHAND, [](ScriptDriver& d) { d.Click(WindowWithText("Cancel")); },
+       MBID_CANCEL},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -47,10 +48,10 @@ TEST_F(PlatformDlgMessageBox, AnswersWithTheButtonChosen) {
 }
 
 TEST_F(PlatformDlgMessageBox, TheOwnerHasItsFocusBackWhenTheBoxCloses) {
-  const HWND owner = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Owner", WS_VISIBLE, 10, 10, 200, 100, 0, HWND_TOP, 5,
-                                     nullptr, nullptr);
-  const HWND field = WinCreateWindow(owner, WC_ENTRYFIELD, "", WS_VISIBLE, 10, 10, 100, 20, owner, HWND_TOP, 6,
-                                     nullptr, nullptr);
+  const HWND owner =
+      WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Owner", WS_VISIBLE, 10, 10, 200, 100, 0, HWND_TOP, 5, nullptr, nullptr);
+  const HWND field =
+      WinCreateWindow(owner, WC_ENTRYFIELD, "", WS_VISIBLE, 10, 10, 100, 20, owner, HWND_TOP, 6, nullptr, nullptr);
   WinSetFocus(HWND_DESKTOP, field);
   driver().WaitForWindow("Question").Click(WindowWithText("~Yes"));
   ULONG result = 0;
@@ -61,8 +62,8 @@ TEST_F(PlatformDlgMessageBox, TheOwnerHasItsFocusBackWhenTheBoxCloses) {
 }
 
 TEST_F(PlatformDlgMessageBox, ShowsIconTextAndButtonsWithTheDefaultFocused) {
-  const HWND owner = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Owner", WS_VISIBLE, 10, 10, 200, 100, 0, HWND_TOP, 5,
-                                     nullptr, nullptr);
+  const HWND owner =
+      WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Owner", WS_VISIBLE, 10, 10, 200, 100, 0, HWND_TOP, 5, nullptr, nullptr);
   const std::string text =
       "The reminder list has changed since it was saved. Save the changes before the program ends, or leave them?";
   struct Seen {
@@ -127,15 +128,19 @@ TEST_F(PlatformDlgMessageBox, OnlyAMoveableBoxMoves) {
   for (const ULONG style : {MB_OK, MB_OK | MB_MOVEABLE}) {
     SCOPED_TRACE(style);
     POINTL before{}, after{};
-    driver().WaitForWindow("Move").Do("move", [&] {
-      const HWND box = WinQueryActiveWindow(HWND_DESKTOP);
-      SWP swp{};
-      WinQueryWindowPos(box, &swp);
-      before = {swp.x, swp.y};
-      WinSetWindowPos(box, 0, swp.x + 30, swp.y + 20, 0, 0, SWP_MOVE);
-      WinQueryWindowPos(box, &swp);
-      after = {swp.x, swp.y};
-    }).Press(VK_NEWLINE);
+    driver()
+        .WaitForWindow("Move")
+        .Do("move",
+            [&] {
+              const HWND box = WinQueryActiveWindow(HWND_DESKTOP);
+              SWP swp{};
+              WinQueryWindowPos(box, &swp);
+              before = {swp.x, swp.y};
+              WinSetWindowPos(box, 0, swp.x + 30, swp.y + 20, 0, 0, SWP_MOVE);
+              WinQueryWindowPos(box, &swp);
+              after = {swp.x, swp.y};
+            })
+        .Press(VK_NEWLINE);
     driver().Run([&] { WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "Text", "Move", 1, style); });
     const bool moved = after.x != before.x || after.y != before.y;
     EXPECT_EQ(moved, (style & MB_MOVEABLE) != 0);
@@ -155,8 +160,8 @@ MRESULT HelpOwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 TEST_F(PlatformDlgMessageBox, HelpButtonAsksTheOwnerAndKeepsTheBoxOpen) {
   ASSERT_TRUE(WinRegisterClass(hab(), "MbHelpOwner", HelpOwnerProc, 0, 0));
-  const HWND owner = WinCreateWindow(HWND_DESKTOP, "MbHelpOwner", "", WS_VISIBLE, 0, 0, 50, 50, 0, HWND_TOP, 1,
-                                     nullptr, nullptr);
+  const HWND owner =
+      WinCreateWindow(HWND_DESKTOP, "MbHelpOwner", "", WS_VISIBLE, 0, 0, 50, 50, 0, HWND_TOP, 1, nullptr, nullptr);
   helpRequests = 0;
   driver().WaitForWindow("Help?").Click(WindowWithText("Help")).WaitForQueueIdle().Press(VK_ESC);
   ULONG result = 0;

@@ -22,7 +22,7 @@ constexpr ULONG kAppMessage = WM_USER + 8;
 struct ClientLog {
   std::vector<ULONG> messages;  // WM_COMMAND, WM_CLOSE, kAppMessage, in order
   std::vector<USHORT> commands;
-  HPOINTER buttonPointer = 0;   // the answer to WM_CONTROLPOINTER for the button
+  HPOINTER buttonPointer = 0;  // the answer to WM_CONTROLPOINTER for the button
   MPARAM pointerRequest1 = 0, pointerRequest2 = 0;
 };
 ClientLog clientLog;
@@ -33,19 +33,14 @@ MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       clientLog.messages.push_back(msg);
       clientLog.commands.push_back(SHORT1FROMMP(mp1));
       return nullptr;
-    case WM_CLOSE:
-      clientLog.messages.push_back(msg);
-      return nullptr;
-    case kAppMessage:
-      clientLog.messages.push_back(msg);
-      return MRFROMLONG(7);
+    case WM_CLOSE: clientLog.messages.push_back(msg); return nullptr;
+    case kAppMessage: clientLog.messages.push_back(msg); return MRFROMLONG(7);
     case WM_CONTROLPOINTER:
       if (SHORT1FROMMP(mp1) != STD_BUTTON) break;
       clientLog.pointerRequest1 = mp1;
       clientLog.pointerRequest2 = mp2;
       return MRFROMLONG(clientLog.buttonPointer);
-    default:
-      break;
+    default: break;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
@@ -195,8 +190,10 @@ TEST_F(PlatformDlgLoadErrors, EachFailureReportsItsOwnErrorNotAnEarlierOne) {
   };
   const Case cases[] = {
       {"missing template", STANDARD_WINDOW_TEST_MODULE, 999, nullptr, kError | PMERR_RESOURCE_NOT_FOUND},
-      {"item of a class nobody registered", DIALOG_TEST_MODULE, DLG_MISSING_CLASS, nullptr, kError | PMERR_INVALID_CLASS},
-      {"destroyed by WM_INITDLG", STANDARD_WINDOW_TEST_MODULE, STD_DIALOG, DestroyingDlgProc, kError | PMERR_INVALID_HWND},
+      {"item of a class nobody registered", DIALOG_TEST_MODULE, DLG_MISSING_CLASS, nullptr,
+       kError | PMERR_INVALID_CLASS},
+      {"destroyed by WM_INITDLG", STANDARD_WINDOW_TEST_MODULE, STD_DIALOG, DestroyingDlgProc,
+       kError | PMERR_INVALID_HWND},
   };
   for (const Case& c : cases) {
     WinLoadMenu(owner, STANDARD_WINDOW_TEST_MODULE, 998);  // fails, and leaves its error behind

@@ -78,7 +78,8 @@ TEST_F(PlatformDosFilesTest, OpeningWhatIsNotAReadableFileFails) {
   ULONG action = 0;
   const std::string missing = directory_ + "/missing.bmp";
   EXPECT_EQ(DosOpen(missing.c_str(), &file, &action, 0, 0, kOpenExisting, kReadShared, nullptr), ERROR_OPEN_FAILED);
-  EXPECT_EQ(DosOpen(directory_.c_str(), &file, &action, 0, 0, kOpenExisting, kReadShared, nullptr), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DosOpen(directory_.c_str(), &file, &action, 0, 0, kOpenExisting, kReadShared, nullptr),
+            ERROR_ACCESS_DENIED);
   EXPECT_EQ(DosOpen(nullptr, &file, &action, 0, 0, kOpenExisting, kReadShared, nullptr), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosOpen(missing.c_str(), &file, &action, 0, 0, kOpenExisting, 0x0007, nullptr), ERROR_INVALID_ACCESS);
   // Descriptors that DosOpen did not give out are not file handles.
@@ -128,9 +129,9 @@ TEST_F(PlatformDosFilesTest, WrittenBytesReadBack) {
   const std::string path = Path("notes");
   HFILE file = 0;
   ULONG action = 0;
-  ASSERT_EQ(DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW, OPEN_ACCESS_WRITEONLY,
-                    nullptr),
-            NO_ERROR);
+  ASSERT_EQ(
+      DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW, OPEN_ACCESS_WRITEONLY, nullptr),
+      NO_ERROR);
   ULONG put = 0;
   ASSERT_EQ(DosWrite(file, "hello", 5, &put), NO_ERROR);
   EXPECT_EQ(put, 5u);

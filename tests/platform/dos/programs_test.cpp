@@ -23,7 +23,7 @@ std::string Block(const std::string& program, const std::string& arguments) {
 }
 
 APIRET Exec(ULONG mode, const std::string& program, const std::string& arguments, RESULTCODES& result,
-           const char* environment = nullptr) {
+            const char* environment = nullptr) {
   const std::string block = Block(program, arguments);
   char failed[100] = {};
   return DosExecPgm(failed, sizeof failed, mode, block.c_str(), environment, &result, program.c_str());
@@ -50,7 +50,8 @@ TEST_P(PlatformDosExecTest, SyncStartGivesTheChildsEnd) {
 
 // `test` answers 0 only when its arguments arrive exactly as split: quotes group, blanks separate.
 INSTANTIATE_TEST_SUITE_P(Programs, PlatformDosExecTest,
-                         ::testing::Values(SyncCase{"/bin/true", "", TC_EXIT, 0}, SyncCase{"/bin/false", "", TC_EXIT, 1},
+                         ::testing::Values(SyncCase{"/bin/true", "", TC_EXIT, 0},
+                                           SyncCase{"/bin/false", "", TC_EXIT, 1},
                                            SyncCase{"/bin/sh", "-c \"exit 3\"", TC_EXIT, 3},
                                            SyncCase{"/usr/bin/test", "\"a b\" =  \"a b\"", TC_EXIT, 0},
                                            SyncCase{"/usr/bin/test", "a = \"a \"", TC_EXIT, 1},

@@ -45,8 +45,8 @@ TEST_F(PlatformDosTimeTest, SleepLetsTimePassSilentlyAndFiresNoTimer) {
 // Drawing through WinGetPS reaches the screen at WinReleasePS; a thread that blocks in between (an
 // animation sleeping between its images, a tune) shows what it drew first.
 TEST_F(PlatformDosTimeTest, BlockingWaitsPresentWhatWasDrawnBeforeThem) {
-  const HWND window = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE, 0, 0, 40, 30, 0, HWND_TOP, 1,
-                                      nullptr, nullptr);
+  const HWND window =
+      WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE, 0, 0, 40, 30, 0, HWND_TOP, 1, nullptr, nullptr);
   driver().RunUntilIdle();
   const RECTL box{0, 0, 40, 30};
   for (const bool beep : {false, true}) {

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(EveryDepthAndForm, PlatformBitmapDecodeTest,
 TEST_F(PlatformBitmapTest, BitsQueriedAtTheOwnDepthGiveBackTheDataAndTable) {
   for (USHORT bitCount : {USHORT(4), USHORT(8), USHORT(24)}) {
     SCOPED_TRACE(bitCount);
-    const std::vector<BYTE> info = InfoBytes(64, 3, 2, bitCount, TableFor(bitCount, bitCount == 24 ? 0 : 1u << bitCount));
+    const std::vector<BYTE> info =
+        InfoBytes(64, 3, 2, bitCount, TableFor(bitCount, bitCount == 24 ? 0 : 1u << bitCount));
     const HBITMAP hbm = Create(info, Bits(bitCount));
     ASSERT_NE(hbm, 0u);
     ASSERT_EQ(GpiSetBitmap(hps, hbm), 0u);

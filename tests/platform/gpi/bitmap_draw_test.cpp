@@ -27,8 +27,8 @@ class PlatformBitmapDrawCaseTest : public BitmapFixture, public ::testing::WithP
  protected:
   HBITMAP MonoSource() { return Create(InfoBytes(12, 2, 2, 1, {0x000000, 0xFFFFFF}), {0x80, 0, 0, 0, 0x40, 0, 0, 0}); }
   HBITMAP ColourSource() {
-    return Create(InfoBytes(16, 2, 2, 24), {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0,
-                                             0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0, 0});
+    return Create(InfoBytes(16, 2, 2, 24),
+                  {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0, 0});
   }
 };
 
@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"clipped at the edge", false, {}, {-1, -1}, {}, DBM_NORMAL, "..../..../..../W..."}),
     [](const auto& info) {
       std::string name = info.param.what;
-      std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+      std::replace_if(
+          name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
       return name;
     });
 
@@ -103,11 +104,11 @@ TEST_F(PlatformBitmapDrawTest, SystemBitmapsAreFreshCopiesOfTheirSize) {
     LONG cx, cy;
     USHORT bitCount;
   };
-  for (const Expected& e : {Expected{SBMP_SYSMENU, 20, 20, 24}, Expected{SBMP_MINBUTTON, 20, 20, 24},
-                            Expected{SBMP_MAXBUTTON, 20, 20, 24}, Expected{SBMP_RESTOREBUTTONDEP, 20, 20, 24},
-                            Expected{SBMP_SBUPARROW, 16, 16, 24}, Expected{SBMP_SBRGARROWDIS, 16, 16, 24},
-                            Expected{SBMP_COMBODOWN, 16, 16, 24}, Expected{SBMP_CHECKBOXES, 52, 39, 24},
-                            Expected{SBMP_MENUCHECK, 16, 16, 1}}) {
+  for (const Expected& e :
+       {Expected{SBMP_SYSMENU, 20, 20, 24}, Expected{SBMP_MINBUTTON, 20, 20, 24}, Expected{SBMP_MAXBUTTON, 20, 20, 24},
+        Expected{SBMP_RESTOREBUTTONDEP, 20, 20, 24}, Expected{SBMP_SBUPARROW, 16, 16, 24},
+        Expected{SBMP_SBRGARROWDIS, 16, 16, 24}, Expected{SBMP_COMBODOWN, 16, 16, 24},
+        Expected{SBMP_CHECKBOXES, 52, 39, 24}, Expected{SBMP_MENUCHECK, 16, 16, 1}}) {
     SCOPED_TRACE(e.id);
     const HBITMAP a = WinGetSysBitmap(HWND_DESKTOP, e.id);
     const HBITMAP b = WinGetSysBitmap(HWND_DESKTOP, e.id);

@@ -60,7 +60,8 @@ class BitmapFixture : public harness::PlatformTest {
   // A 24-bit bitmap of one colour, selected into the fixture's PS as its target.
   HBITMAP Target(LONG width, LONG height, uint32_t fill) {
     const std::vector<BYTE> info = InfoBytes(16, ULONG(width), ULONG(height), 24);
-    const HBITMAP hbm = GpiCreateBitmap(hps, reinterpret_cast<const BITMAPINFOHEADER2*>(info.data()), 0, nullptr, nullptr);
+    const HBITMAP hbm =
+        GpiCreateBitmap(hps, reinterpret_cast<const BITMAPINFOHEADER2*>(info.data()), 0, nullptr, nullptr);
     Bitmap* bitmap = FindBitmap(hbm);
     for (LONG y = 0; y < height; ++y)
       for (LONG x = 0; x < width; ++x) bitmap->pixels.SetPixel(x, y, fill);

@@ -52,8 +52,7 @@ TEST_F(PlatformGpiAreas, PatternsRepeatEveryEightPelsFromThePsOrigin) {
     const POINTL corner{15, 15};
     ASSERT_EQ(GpiBox(hps, DRO_FILL, &corner, 0, 0), GPI_OK);
     for (LONG y = 0; y < 8; ++y)
-      for (LONG x = 0; x < 8; ++x)
-        ASSERT_EQ(surface.Pixel(x, y), surface.Pixel(x + 8, y + 8)) << "pattern " << pattern;
+      for (LONG x = 0; x < 8; ++x) ASSERT_EQ(surface.Pixel(x, y), surface.Pixel(x + 8, y + 8)) << "pattern " << pattern;
     const int density = Count(0) / 4;
     if (pattern <= PATSYM_DENSE8) {  // each dense pattern lighter than the one before
       EXPECT_LT(density, lastDensity) << "pattern " << pattern;
@@ -105,7 +104,7 @@ TEST_F(PlatformGpiPaths, FillModesDifferInsideASelfCrossingFigure) {
   Star();
   ASSERT_EQ(GpiFillPath(hps, 1, FPATH_ALTERNATE), GPI_OK);
   EXPECT_EQ(surface.Pixel(10, 7), kWhite);
-  EXPECT_EQ(surface.Pixel(10, 13), 0u);  // a point of the star
+  EXPECT_EQ(surface.Pixel(10, 13), 0u);                        // a point of the star
   EXPECT_EQ(GpiFillPath(hps, 1, FPATH_ALTERNATE), GPI_ERROR);  // the fill used the path up
   EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab())), PMERR_PATH_UNKNOWN);
   Star();

@@ -40,11 +40,21 @@ TEST_F(PlatformGpiBitBlt, NamedRasterOperationsCombineSourcePatternAndDestinatio
     LONG rop;
     uint32_t expected;
   } cases[] = {
-      {ROP_SRCCOPY, S},          {ROP_SRCPAINT, S | D},          {ROP_SRCAND, S & D},
-      {ROP_SRCINVERT, S ^ D},    {ROP_SRCERASE, S & ~D & M},     {ROP_NOTSRCCOPY, ~S & M},
-      {ROP_NOTSRCERASE, ~(S | D) & M}, {ROP_MERGECOPY, S & P},   {ROP_MERGEPAINT, (~S | D) & M},
-      {ROP_PATCOPY, P},          {ROP_PATPAINT, (P | ~S | D) & M}, {ROP_PATINVERT, P ^ D},
-      {ROP_DSTINVERT, ~D & M},   {ROP_ZERO, 0},                  {ROP_ONE, M},
+      {ROP_SRCCOPY, S},
+      {ROP_SRCPAINT, S | D},
+      {ROP_SRCAND, S & D},
+      {ROP_SRCINVERT, S ^ D},
+      {ROP_SRCERASE, S & ~D & M},
+      {ROP_NOTSRCCOPY, ~S & M},
+      {ROP_NOTSRCERASE, ~(S | D) & M},
+      {ROP_MERGECOPY, S & P},
+      {ROP_MERGEPAINT, (~S | D) & M},
+      {ROP_PATCOPY, P},
+      {ROP_PATPAINT, (P | ~S | D) & M},
+      {ROP_PATINVERT, P ^ D},
+      {ROP_DSTINVERT, ~D & M},
+      {ROP_ZERO, 0},
+      {ROP_ONE, M},
   };
   ASSERT_TRUE(GpiSetColor(hps, P));  // the solid pattern in the foreground colour
   for (const auto& c : cases) {
@@ -124,15 +134,14 @@ TEST_F(PlatformGpiBitBlt, BordersFrameTheRectangleInsideAndBevelDialogBorders) {
   EXPECT_EQ(Count(0), 24);
 
   const RECTL all{0, 0, 8, 6};
-  ASSERT_TRUE(WinDrawBorder(hps, &all, 2, 2, WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0), 0,
-                            DB_DLGBORDER));
+  ASSERT_TRUE(WinDrawBorder(hps, &all, 2, 2, WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0), 0, DB_DLGBORDER));
   const uint32_t light = static_cast<uint32_t>(WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONLIGHT, 0));
   const uint32_t dark = static_cast<uint32_t>(WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONDARK, 0));
   EXPECT_EQ(surface.Pixel(0, 5), light);  // outer ring: lit top left
   EXPECT_EQ(surface.Pixel(0, 2), light);
-  EXPECT_EQ(surface.Pixel(7, 3), dark);   // shaded bottom right
+  EXPECT_EQ(surface.Pixel(7, 3), dark);  // shaded bottom right
   EXPECT_EQ(surface.Pixel(4, 0), dark);
-  EXPECT_EQ(surface.Pixel(1, 4), dark);   // inner ring the other way round
+  EXPECT_EQ(surface.Pixel(1, 4), dark);  // inner ring the other way round
   EXPECT_EQ(surface.Pixel(6, 1), light);
   EXPECT_EQ(surface.Pixel(3, 3), 0xFF0000u);  // the inside is left alone
 }

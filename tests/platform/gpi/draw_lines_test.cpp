@@ -30,16 +30,11 @@ TEST_F(PlatformGpiLines, EveryLineTypeHasItsDashPattern) {
     LONG type;
     const char* pels;
   } cases[] = {
-      {LINETYPE_SOLID, "########################"},
-      {LINETYPE_DEFAULT, "########################"},
-      {LINETYPE_ALTERNATE, "#.#.#.#.#.#.#.#.#.#.#.#."},
-      {LINETYPE_DOT, "#..#..#..#..#..#..#..#.."},
-      {LINETYPE_SHORTDASH, "####..####..####..####.."},
-      {LINETYPE_DASHDOT, "#####..#..#####..#..####"},
-      {LINETYPE_DOUBLEDOT, "#.#...#.#...#.#...#.#..."},
-      {LINETYPE_LONGDASH, "########..########..####"},
-      {LINETYPE_DASHDOUBLEDOT, "#####..#.#..#####..#.#.."},
-      {LINETYPE_INVISIBLE, "........................"},
+      {LINETYPE_SOLID, "########################"},         {LINETYPE_DEFAULT, "########################"},
+      {LINETYPE_ALTERNATE, "#.#.#.#.#.#.#.#.#.#.#.#."},     {LINETYPE_DOT, "#..#..#..#..#..#..#..#.."},
+      {LINETYPE_SHORTDASH, "####..####..####..####.."},     {LINETYPE_DASHDOT, "#####..#..#####..#..####"},
+      {LINETYPE_DOUBLEDOT, "#.#...#.#...#.#...#.#..."},     {LINETYPE_LONGDASH, "########..########..####"},
+      {LINETYPE_DASHDOUBLEDOT, "#####..#.#..#####..#.#.."}, {LINETYPE_INVISIBLE, "........................"},
   };
   for (const auto& c : cases) {
     Resize(24, 1);

@@ -148,8 +148,10 @@ MRESULT PlainProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefW
 
 TEST_F(PlatformFontCalls, AWindowsFontPresentationParameterIsTheDefaultFontOfItsPresentationSpaces) {
   ASSERT_TRUE(WinRegisterClass(hab(), "FontProbe", &PlainProc, 0, 0));
-  const HWND parent = WinCreateWindow(HWND_DESKTOP, "FontProbe", "", WS_VISIBLE, 0, 0, 200, 100, 0, HWND_TOP, 1, nullptr, nullptr);
-  const HWND child = WinCreateWindow(parent, "FontProbe", "", WS_VISIBLE, 10, 10, 50, 50, parent, HWND_TOP, 2, nullptr, nullptr);
+  const HWND parent =
+      WinCreateWindow(HWND_DESKTOP, "FontProbe", "", WS_VISIBLE, 0, 0, 200, 100, 0, HWND_TOP, 1, nullptr, nullptr);
+  const HWND child =
+      WinCreateWindow(parent, "FontProbe", "", WS_VISIBLE, 10, 10, 50, 50, parent, HWND_TOP, 2, nullptr, nullptr);
   ASSERT_NE(child, 0u);
   const char font[] = "18.Tms Rmn Bold";
   ASSERT_TRUE(WinSetPresParam(parent, PP_FONTNAMESIZE, sizeof font, font));
@@ -180,12 +182,14 @@ TEST_F(PlatformFontCalls, DefaultAndNamedFontsFollowTheScreensSizeAndResolution)
   for (const Case& c : {Case{1024, 768, 96, 100, 180, 24}, Case{800, 600, 96, 90, 162, 22},
                         Case{640, 480, 96, 70, 126, 17}, Case{3840, 2160, 192, 100, 180, 48}}) {
     backend().SetScreen({c.width, c.height}, c.dotsPerInch);
-    const HWND plain = WinCreateWindow(HWND_DESKTOP, "FontProbe", "", WS_VISIBLE, 0, 0, 20, 20, 0, HWND_TOP, 1, nullptr, nullptr);
-    const HWND named = WinCreateWindow(HWND_DESKTOP, "FontProbe", "", WS_VISIBLE, 0, 0, 20, 20, 0, HWND_TOP, 2, nullptr, nullptr);
+    const HWND plain =
+        WinCreateWindow(HWND_DESKTOP, "FontProbe", "", WS_VISIBLE, 0, 0, 20, 20, 0, HWND_TOP, 1, nullptr, nullptr);
+    const HWND named =
+        WinCreateWindow(HWND_DESKTOP, "FontProbe", "", WS_VISIBLE, 0, 0, 20, 20, 0, HWND_TOP, 2, nullptr, nullptr);
     const char font[] = "18.Tms Rmn Bold";
     ASSERT_TRUE(WinSetPresParam(named, PP_FONTNAMESIZE, sizeof font, font));
-    const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
-                               std::to_string(c.dotsPerInch) + " dpi";
+    const std::string screen =
+        std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dotsPerInch) + " dpi";
     const HPS plainPs = WinGetPS(plain), namedPs = WinGetPS(named);
     EXPECT_EQ(MetricsOf(plainPs).sNominalPointSize, c.defaultPointTenths) << screen;
     EXPECT_EQ(MetricsOf(namedPs).sNominalPointSize, c.namedPointTenths) << screen;

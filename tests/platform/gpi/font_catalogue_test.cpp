@@ -29,8 +29,7 @@ TEST(PlatformFontCatalogue, ListsOnlyTheFacesAndStylesInstalled) {
   std::vector<std::string> names;
   for (const CatalogueEntry& entry : BuildFontCatalogue(FewFaces)) names.push_back(entry.faceName);
   EXPECT_EQ(names, (std::vector<std::string>{"System Proportional", "Helv", "Helvetica", "System VIO",
-                                             "System Monospaced", "Courier", "Tms Rmn Bold",
-                                             "Times New Roman Bold"}));
+                                             "System Monospaced", "Courier", "Tms Rmn Bold", "Times New Roman Bold"}));
   EXPECT_TRUE(BuildFontCatalogue(NoFaces).empty());
 }
 

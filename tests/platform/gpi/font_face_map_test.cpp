@@ -29,9 +29,12 @@ TEST(PlatformFontFaceMap, EveryPmFaceInEveryStyleFindsAnInstalledFaceOfItsFamily
     FaceFamily family;
   };
   const Case cases[] = {
-      {"System Proportional", FaceFamily::Sans}, {"Helv", FaceFamily::Sans},
-      {"System VIO", FaceFamily::Mono},          {"Courier", FaceFamily::Mono},
-      {"Tms Rmn", FaceFamily::Serif},            {"Times New Roman", FaceFamily::Serif},
+      {"System Proportional", FaceFamily::Sans},
+      {"Helv", FaceFamily::Sans},
+      {"System VIO", FaceFamily::Mono},
+      {"Courier", FaceFamily::Mono},
+      {"Tms Rmn", FaceFamily::Serif},
+      {"Times New Roman", FaceFamily::Serif},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(IsKnownFace(c.name)) << c.name;
@@ -42,7 +45,8 @@ TEST(PlatformFontFaceMap, EveryPmFaceInEveryStyleFindsAnInstalledFaceOfItsFamily
       const InstalledFace* installed = FindInstalledFace(FamilyOf(face.base), face.style);
       ASSERT_NE(installed, nullptr) << c.name << suffix;
       EXPECT_TRUE(std::filesystem::exists(installed->file)) << installed->file;
-      EXPECT_EQ(ExpectedFamilies(c.family).count(installed->family), 1u) << c.name << suffix << ": " << installed->family;
+      EXPECT_EQ(ExpectedFamilies(c.family).count(installed->family), 1u)
+          << c.name << suffix << ": " << installed->family;
       // The font packages provide every style as its own file: nothing needs synthesising.
       EXPECT_EQ(installed->bold, face.style.bold) << c.name << suffix;
       EXPECT_EQ(installed->italic, face.style.italic) << c.name << suffix;
@@ -82,9 +86,8 @@ TEST(PlatformFontFaceMap, CodePage437BytesMapToTheCharactersTheyShow) {
     unsigned char byte;
     char32_t unicode;
   };
-  const Case cases[] = {{'A', U'A'},     {0x00, 0},        {0x01, U'\u263A'}, {0x7F, U'\u2302'},
-                        {0x81, U'\u00FC'}, {0x9C, U'\u00A3'}, {0xB3, U'\u2502'}, {0xE1, U'\u00DF'},
-                        {0xFF, U'\u00A0'}};
+  const Case cases[] = {{'A', U'A'},       {0x00, 0},         {0x01, U'\u263A'}, {0x7F, U'\u2302'}, {0x81, U'\u00FC'},
+                        {0x9C, U'\u00A3'}, {0xB3, U'\u2502'}, {0xE1, U'\u00DF'}, {0xFF, U'\u00A0'}};
   for (const Case& c : cases) EXPECT_EQ(base::Cp437ToUnicode(c.byte), c.unicode) << int(c.byte);
 }
 

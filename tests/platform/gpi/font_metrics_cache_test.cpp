@@ -24,11 +24,11 @@ bool SameMeasures(const FontMeasures& a, const FontMeasures& b) {
   return a.emHeight == b.emHeight && a.ascender == b.ascender && a.descender == b.descender &&
          a.internalLeading == b.internalLeading && a.externalLeading == b.externalLeading &&
          a.averageCharWidth == b.averageCharWidth && a.maxCharIncrement == b.maxCharIncrement &&
-         a.emIncrement == b.emIncrement &&
-         a.xHeight == b.xHeight && a.lowerCaseAscent == b.lowerCaseAscent && a.lowerCaseDescent == b.lowerCaseDescent &&
-         a.underscoreSize == b.underscoreSize && a.underscorePosition == b.underscorePosition &&
-         a.strikeoutSize == b.strikeoutSize && a.strikeoutPosition == b.strikeoutPosition &&
-         a.fixedPitch == b.fixedPitch && a.bold == b.bold && a.italic == b.italic;
+         a.emIncrement == b.emIncrement && a.xHeight == b.xHeight && a.lowerCaseAscent == b.lowerCaseAscent &&
+         a.lowerCaseDescent == b.lowerCaseDescent && a.underscoreSize == b.underscoreSize &&
+         a.underscorePosition == b.underscorePosition && a.strikeoutSize == b.strikeoutSize &&
+         a.strikeoutPosition == b.strikeoutPosition && a.fixedPitch == b.fixedPitch && a.bold == b.bold &&
+         a.italic == b.italic;
 }
 
 void WriteFile(const std::string& path, const std::string& content) { std::ofstream(path) << content; }
@@ -69,18 +69,22 @@ TEST_F(PlatformFontMetricsCache, AnEntryServesOnlyItsSizeWhileItsFaceFileIsAsItW
   } cases[] = {
       {"nothing", [](const std::string&) {}, true},
       {"content of another size", [](const std::string& f) { WriteFile(f, "other outlines"); }, false},
-      {"modification time", [](const std::string& f) {
+      {"modification time",
+       [](const std::string& f) {
          const timespec times[2] = {{0, UTIME_OMIT}, {1000000, 5}};
          utimensat(AT_FDCWD, f.c_str(), times, 0);
-       }, false},
-      {"another file of the same size and time renamed over it", [](const std::string& f) {
+       },
+       false},
+      {"another file of the same size and time renamed over it",
+       [](const std::string& f) {
          struct stat old {};
          stat(f.c_str(), &old);
          WriteFile(f + ".new", "outlines");
          const timespec times[2] = {old.st_atim, old.st_mtim};
          utimensat(AT_FDCWD, (f + ".new").c_str(), times, 0);
          std::rename((f + ".new").c_str(), f.c_str());
-       }, false},
+       },
+       false},
       {"removed", [](const std::string& f) { unlink(f.c_str()); }, false},
   };
   for (const auto& c : cases) {
@@ -126,7 +130,8 @@ TEST_F(PlatformFontMetricsCache, ABrokenOrUnwritableCacheChangesNothing) {
 // Realized through the cache, the default face is measured once and then comes from the cache
 // file, drawing the same glyphs as the face fontconfig finds.
 TEST_F(PlatformFontMetricsCache, AFontFromTheCacheDrawsAsTheOneFontconfigFinds) {
-  const FontKey key = Key(Em64FromPointTenths(kDefaultFontPoints * 10, kDefaultFontResolution) + 11);  // no other test's
+  const FontKey key =
+      Key(Em64FromPointTenths(kDefaultFontPoints * 10, kDefaultFontResolution) + 11);  // no other test's
   UseFontMetricsCacheFile(cacheFile_);
   Font* realized = RealizeFont(key);
   ASSERT_NE(realized, nullptr);
@@ -165,7 +170,8 @@ TEST(PlatformFontMetricsCacheFile, IsUnderTheUsersCacheFolder) {
   for (const auto& c : cases) {
     c.cacheHome ? setenv("XDG_CACHE_HOME", c.cacheHome, 1) : unsetenv("XDG_CACHE_HOME");
     c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
-    EXPECT_EQ(UserFontMetricsCacheFile(), c.file) << (c.cacheHome ? c.cacheHome : "-") << " " << (c.home ? c.home : "-");
+    EXPECT_EQ(UserFontMetricsCacheFile(), c.file)
+        << (c.cacheHome ? c.cacheHome : "-") << " " << (c.home ? c.home : "-");
   }
   oldCache.empty() ? unsetenv("XDG_CACHE_HOME") : setenv("XDG_CACHE_HOME", oldCache.c_str(), 1);
   oldHome.empty() ? unsetenv("HOME") : setenv("HOME", oldHome.c_str(), 1);

@@ -24,7 +24,8 @@ TEST(PlatformFontMetrics, PointSizesConvertToEmHeightsAtTheFontResolution) {
   EXPECT_EQ(Em64FromPointTenths(120, 96), 16 * 64);  // 12 points are 16 pixels at 96 dpi
   EXPECT_EQ(Em64FromPointTenths(80, 96), 683);       // 10 2/3 pixels
   EXPECT_EQ(Em64FromPointTenths(180, 72), 18 * 64);
-  for (LONG tenths : {80, 95, 120, 180, 240}) EXPECT_EQ(PointTenthsFromEm64(Em64FromPointTenths(tenths, 96), 96), tenths);
+  for (LONG tenths : {80, 95, 120, 180, 240})
+    EXPECT_EQ(PointTenthsFromEm64(Em64FromPointTenths(tenths, 96), 96), tenths);
 }
 
 TEST(PlatformFontMetrics, TextExtentGrowsWithTheTextAndWithTheSize) {

@@ -16,10 +16,9 @@ struct NearestCase {
 
 TEST(PlatformNearestColor, EachDepthRoundsToTheColoursItHas) {
   const NearestCase cases[] = {
-      {24, 0x123456, 0x123456}, {32, 0x123456, 0x123456},
-      {16, 0x123456, 0x103552}, {16, 0xFFFFFF, 0xFFFFFF}, {16, 0x000000, 0x000000},
-      {15, 0x123456, 0x103152}, {8, 0x123456, 0x002455},  {8, 0xCCCCCC, 0xDBDBAA},
-      {4, 0x123456, 0x000080},  {4, 0xCCCCCC, 0xCCCCCC},  {4, 0xF0F0F0, 0xFFFFFF}, {4, 0x7F7F7F, 0x808080},
+      {24, 0x123456, 0x123456}, {32, 0x123456, 0x123456}, {16, 0x123456, 0x103552}, {16, 0xFFFFFF, 0xFFFFFF},
+      {16, 0x000000, 0x000000}, {15, 0x123456, 0x103152}, {8, 0x123456, 0x002455},  {8, 0xCCCCCC, 0xDBDBAA},
+      {4, 0x123456, 0x000080},  {4, 0xCCCCCC, 0xCCCCCC},  {4, 0xF0F0F0, 0xFFFFFF},  {4, 0x7F7F7F, 0x808080},
   };
   for (const NearestCase& c : cases)
     EXPECT_EQ(NearestDeviceColor(c.rgb, c.bits), c.nearest) << std::hex << c.rgb << " at " << std::dec << c.bits;
@@ -39,7 +38,7 @@ TEST_F(PlatformNearestColorCalls, AScreenOfFewerColoursGivesItsNearestColour) {
   EXPECT_EQ(GpiQueryNearestColor(hps, 0, 0x123456), 0x000080);
   LONG caps[3] = {};
   ASSERT_TRUE(DevQueryCaps(GpiQueryDevice(hps), CAPS_COLORS, 3, caps));
-  EXPECT_EQ(caps[0], 16);                              // CAPS_COLORS
+  EXPECT_EQ(caps[0], 16);  // CAPS_COLORS
   EXPECT_EQ(caps[CAPS_COLOR_BITCOUNT - CAPS_COLORS], 4);
 }
 

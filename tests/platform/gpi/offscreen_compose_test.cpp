@@ -83,8 +83,7 @@ TEST_F(PlatformOffscreenCompose, DrawingOffScreenIsAlignedToAndClippedByTheBitma
   ASSERT_TRUE(GpiSetBackMix(off.ps, BM_OVERPAINT));
   ASSERT_TRUE(GpiSetPattern(off.ps, PATSYM_HALFTONE));
   Box(off.ps, 0, 0, 10, 6);  // one pel beyond the bitmap on the right and top: clipped
-  for (LONG x = 0; x < 10; ++x)
-    EXPECT_EQ(off.Pel(x, 0), (x % 2 == 0) ? 0x000080 : 0xCCCCCC) << "bottom row, x " << x;
+  for (LONG x = 0; x < 10; ++x) EXPECT_EQ(off.Pel(x, 0), (x % 2 == 0) ? 0x000080 : 0xCCCCCC) << "bottom row, x " << x;
   EXPECT_EQ(off.Pel(0, 1), 0xCCCCCC);
   EXPECT_EQ(off.Pel(10, 0), CLR_ERROR);
 

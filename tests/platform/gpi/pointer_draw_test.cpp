@@ -23,7 +23,7 @@ class PointerFixture : public BitmapFixture {
   // Bottom row R G B W, top row Y C M K.
   HBITMAP Colour() {
     return Create(InfoBytes(16, 4, 2, 24), {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF,
-                                             0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00});
+                                            0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00});
   }
   HPOINTER Make(bool colour, LONG hotX = 1, LONG hotY = 0) {
     POINTERINFO info{TRUE, hotX, hotY, Mask(), colour ? Colour() : 0, 0, 0};
@@ -55,19 +55,20 @@ TEST_P(PlatformPointerDrawTest, MasksCombineWithTheBackground) {
 
 // AND 0 XOR 0: colour; AND 0 XOR 1: colour inverted; AND 1 XOR 0: background; AND 1 XOR 1: background
 // inverted ('i'). Without a colour bitmap the colour is black.
-INSTANTIATE_TEST_SUITE_P(
-    Modes, PlatformPointerDrawTest,
-    ::testing::Values(DrawCase{"colour, normal", true, DP_NORMAL, ".YCMK./.RM.i./......"},
-                      DrawCase{"colour, inverted", true, DP_INVERTED, ".BRGW./.CG.i./......"},
-                      DrawCase{"colour, halftoned", true, DP_HALFTONED, "..C.K./.R..../......"},
-                      DrawCase{"monochrome, normal", false, DP_NORMAL, ".KKKK./.KW.i./......"},
-                      DrawCase{"monochrome, inverted", false, DP_INVERTED, ".WWWW./.WK.i./......"},
-                      DrawCase{"monochrome, halftoned", false, DP_HALFTONED, "..K.K./.K..../......"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Modes, PlatformPointerDrawTest,
+                         ::testing::Values(DrawCase{"colour, normal", true, DP_NORMAL, ".YCMK./.RM.i./......"},
+                                           DrawCase{"colour, inverted", true, DP_INVERTED, ".BRGW./.CG.i./......"},
+                                           DrawCase{"colour, halftoned", true, DP_HALFTONED, "..C.K./.R..../......"},
+                                           DrawCase{"monochrome, normal", false, DP_NORMAL, ".KKKK./.KW.i./......"},
+                                           DrawCase{"monochrome, inverted", false, DP_INVERTED, ".WWWW./.WK.i./......"},
+                                           DrawCase{"monochrome, halftoned", false, DP_HALFTONED,
+                                                    "..K.K./.K..../......"}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::replace_if(
+                               name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
 
 TEST_F(PlatformPointerShapeTest, ClippedAtTheTargetsEdge) {
   const HPOINTER pointer = Make(true);
@@ -123,9 +124,24 @@ TEST_F(PlatformPointerShapeTest, RefusesBadInformation) {
 
 // Every system pointer and icon exists, is 32 x 32 in colour, and no two look alike.
 TEST_F(PlatformPointerTest, SystemPointersArePresentAndDistinct) {
-  const LONG ids[] = {SPTR_ARROW, SPTR_TEXT, SPTR_WAIT, SPTR_SIZE, SPTR_MOVE, SPTR_SIZENWSE, SPTR_SIZENESW,
-                      SPTR_SIZEWE, SPTR_SIZENS, SPTR_APPICON, SPTR_ICONINFORMATION, SPTR_ICONQUESTION,
-                      SPTR_ICONERROR, SPTR_ICONWARNING, SPTR_ILLEGAL, SPTR_FILE, SPTR_FOLDER, SPTR_MULTFILE,
+  const LONG ids[] = {SPTR_ARROW,
+                      SPTR_TEXT,
+                      SPTR_WAIT,
+                      SPTR_SIZE,
+                      SPTR_MOVE,
+                      SPTR_SIZENWSE,
+                      SPTR_SIZENESW,
+                      SPTR_SIZEWE,
+                      SPTR_SIZENS,
+                      SPTR_APPICON,
+                      SPTR_ICONINFORMATION,
+                      SPTR_ICONQUESTION,
+                      SPTR_ICONERROR,
+                      SPTR_ICONWARNING,
+                      SPTR_ILLEGAL,
+                      SPTR_FILE,
+                      SPTR_FOLDER,
+                      SPTR_MULTFILE,
                       SPTR_PROGRAM};
   std::set<std::vector<uint32_t>> looks;
   for (LONG id : ids) {

@@ -12,6 +12,7 @@ using PlatformGpiColor = DrawCanvas;
 
 TEST_F(PlatformGpiColor, DefaultTableHoldsThePmColours) {
   ASSERT_TRUE(GpiCreateLogColorTable(hps, LCOL_RESET, LCOLF_DEFAULT, 0, 0, nullptr));
+  // clang-format off
   const struct {
     LONG index;
     LONG rgb;
@@ -22,6 +23,7 @@ TEST_F(PlatformGpiColor, DefaultTableHoldsThePmColours) {
       {CLR_DARKGREEN, 0x008000},  {CLR_DARKCYAN, 0x008080}, {CLR_BROWN, 0x808000},    {CLR_PALEGRAY, 0xCCCCCC},
       {CLR_WHITE, 0xFFFFFF},      {CLR_BLACK, 0x000000},    {SYSCLR_DIALOGBACKGROUND, 0xCCCCCC},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(GpiQueryRGBColor(hps, LCOLOPT_REALIZED, c.index), c.rgb) << c.index;
   for (const LONG bad : {16L, -9L, -51L}) {
     EXPECT_EQ(GpiQueryRGBColor(hps, LCOLOPT_REALIZED, bad), GPI_ALTERROR) << bad;
@@ -84,11 +86,23 @@ TEST_F(PlatformGpiColor, ForegroundMixesCombineColourAndDestination) {
     LONG mix;
     uint32_t expected;
   } cases[] = {
-      {FM_OR, S | D},        {FM_OVERPAINT, S},           {FM_DEFAULT, S},           {FM_XOR, S ^ D},
-      {FM_LEAVEALONE, D},    {FM_AND, S & D},             {FM_SUBTRACT, ~S & D},     {FM_MASKSRCNOT, S & ~D & M},
-      {FM_ZERO, 0},          {FM_NOTMERGESRC, ~(S | D) & M}, {FM_NOTXORSRC, ~(S ^ D) & M}, {FM_INVERT, ~D & M},
-      {FM_MERGESRCNOT, (S | ~D) & M}, {FM_NOTCOPYSRC, ~S & M}, {FM_MERGENOTSRC, (~S | D) & M},
-      {FM_NOTMASKSRC, ~(S & D) & M},  {FM_ONE, M},
+      {FM_OR, S | D},
+      {FM_OVERPAINT, S},
+      {FM_DEFAULT, S},
+      {FM_XOR, S ^ D},
+      {FM_LEAVEALONE, D},
+      {FM_AND, S & D},
+      {FM_SUBTRACT, ~S & D},
+      {FM_MASKSRCNOT, S & ~D & M},
+      {FM_ZERO, 0},
+      {FM_NOTMERGESRC, ~(S | D) & M},
+      {FM_NOTXORSRC, ~(S ^ D) & M},
+      {FM_INVERT, ~D & M},
+      {FM_MERGESRCNOT, (S | ~D) & M},
+      {FM_NOTCOPYSRC, ~S & M},
+      {FM_MERGENOTSRC, (~S | D) & M},
+      {FM_NOTMASKSRC, ~(S & D) & M},
+      {FM_ONE, M},
   };
   ASSERT_TRUE(GpiSetColor(hps, static_cast<LONG>(S)));
   const POINTL p{0, 0};

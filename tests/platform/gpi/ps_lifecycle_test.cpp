@@ -36,7 +36,7 @@ TEST_F(PlatformGpiPs, WindowPsDrawsAtTheWindowAndOnlyWhereItIsVisible) {
 
   const HPS parent = WinGetPS(top);
   ASSERT_TRUE(GpiCreateLogColorTable(parent, 0, LCOLF_RGB, 0, 0, nullptr));
-  EXPECT_EQ(PelAt(parent, 10, 5), 0x00FF00);   // the child's lower left in its parent
+  EXPECT_EQ(PelAt(parent, 10, 5), 0x00FF00);  // the child's lower left in its parent
   EXPECT_NE(PelAt(parent, 9, 5), 0x00FF00);
   EXPECT_TRUE(WinReleasePS(parent));
   EXPECT_TRUE(WinReleasePS(hps));
@@ -111,7 +111,7 @@ TEST_F(PlatformGpiPs, SavedStatesComeBackByNumberOrCountedBack) {
   EXPECT_EQ(GpiQueryColor(hps), CLR_RED);
   EXPECT_EQ(GpiQueryLineType(hps), LINETYPE_SOLID);
   EXPECT_EQ(GpiQueryRGBColor(hps, 0, CLR_RED), 0xFF0000);  // index mode again
-  EXPECT_FALSE(GpiRestorePS(hps, 1));  // used up
+  EXPECT_FALSE(GpiRestorePS(hps, 1));                      // used up
   EXPECT_EQ(LastError(hab()), PMERR_INVALID_ID);
   EXPECT_TRUE(GpiDestroyPS(hps));
   EXPECT_EQ(GpiSavePS(hps), GPI_ERROR);

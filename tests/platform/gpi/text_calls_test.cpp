@@ -127,7 +127,8 @@ TEST_F(PlatformTextCalls, UnderscoreSelectionUnderlinesTheWholeString) {
 TEST_F(PlatformTextCalls, DrawTextQueryExtentGivesTheBoxThatDrawingInksInside) {
   RECTL rect{20, 10, 220, 70};
   RECTL extent = rect;
-  EXPECT_EQ(WinDrawText(hps, -1, "~Configure", &extent, 0, 0, DT_QUERYEXTENT | DT_CENTER | DT_VCENTER | DT_MNEMONIC), 10);
+  EXPECT_EQ(WinDrawText(hps, -1, "~Configure", &extent, 0, 0, DT_QUERYEXTENT | DT_CENTER | DT_VCENTER | DT_MNEMONIC),
+            10);
   EXPECT_FALSE(HasInk(InkBounds(surface, kWhite)));  // measuring draws nothing
   EXPECT_GT(extent.xLeft, rect.xLeft);
   EXPECT_LT(extent.xRight, rect.xRight);
@@ -145,7 +146,7 @@ TEST_F(PlatformTextCalls, DrawTextColoursComeFromTheArgumentsOrWithTextAttrsFrom
   RECTL rect{0, 0, 240, 80};
   WinDrawText(hps, 4, "HHHH", &rect, 0xFF0000, 0x00FF00, DT_LEFT | DT_BOTTOM | DT_ERASERECT);
   EXPECT_EQ(surface.Pixel(239, 79), 0x00FF00u);  // erased in the background colour
-  EXPECT_GT(CountNear(0xFF0000), 10);             // the stems of the H are (nearly) solid
+  EXPECT_GT(CountNear(0xFF0000), 10);            // the stems of the H are (nearly) solid
 
   ASSERT_TRUE(GpiSetColor(hps, kBlue));
   ASSERT_TRUE(GpiSetBackColor(hps, 0xFFFF00));

@@ -53,7 +53,7 @@ TEST_F(PlatformTextDraw, GlyphRunInksInItsColourWithinItsBoxFromTheBaseline) {
   EXPECT_LE(ink.xRight, end + 2);
   EXPECT_LE(ink.yTop, origin.y + m.ascender);
   EXPECT_GE(ink.yBottom, origin.y - m.descender);
-  EXPECT_LT(ink.yBottom, origin.y);      // descenders of "gypsy" go below the baseline
+  EXPECT_LT(ink.yBottom, origin.y);           // descenders of "gypsy" go below the baseline
   EXPECT_GT(ink.yTop, origin.y + m.xHeight);  // capitals rise above the x-height
   // Anti-aliased edges, but the stems are solid ink of the colour.
   int solid = 0;
@@ -113,9 +113,12 @@ TEST_F(PlatformTextDraw, AlignmentPutsTheInkAtTheSidesAndCentreOfTheRectangle) {
     const char* name;
   };
   const Case cases[] = {
-      {DT_LEFT | DT_TOP, "left top"},          {DT_CENTER | DT_TOP, "centre top"},
-      {DT_RIGHT | DT_TOP, "right top"},        {DT_LEFT | DT_VCENTER, "left vcentre"},
-      {DT_CENTER | DT_VCENTER, "centre vcentre"}, {DT_RIGHT | DT_BOTTOM, "right bottom"},
+      {DT_LEFT | DT_TOP, "left top"},
+      {DT_CENTER | DT_TOP, "centre top"},
+      {DT_RIGHT | DT_TOP, "right top"},
+      {DT_LEFT | DT_VCENTER, "left vcentre"},
+      {DT_CENTER | DT_VCENTER, "centre vcentre"},
+      {DT_RIGHT | DT_BOTTOM, "right bottom"},
       {DT_LEFT | DT_BOTTOM, "left bottom"},
   };
   for (const Case& c : cases) {
@@ -123,9 +126,12 @@ TEST_F(PlatformTextDraw, AlignmentPutsTheInkAtTheSidesAndCentreOfTheRectangle) {
     Draw(font, "Hello", rect, c.flags);
     const RECTL ink = InkBounds(surface, kWhite);
     ASSERT_TRUE(HasInk(ink)) << c.name;
-    if (c.flags & DT_CENTER) EXPECT_NEAR((ink.xLeft + ink.xRight) / 2, (rect.xLeft + rect.xRight) / 2, slack) << c.name;
-    else if (c.flags & DT_RIGHT) EXPECT_NEAR(ink.xRight, rect.xRight, slack) << c.name;
-    else EXPECT_NEAR(ink.xLeft, rect.xLeft, slack) << c.name;
+    if (c.flags & DT_CENTER)
+      EXPECT_NEAR((ink.xLeft + ink.xRight) / 2, (rect.xLeft + rect.xRight) / 2, slack) << c.name;
+    else if (c.flags & DT_RIGHT)
+      EXPECT_NEAR(ink.xRight, rect.xRight, slack) << c.name;
+    else
+      EXPECT_NEAR(ink.xLeft, rect.xLeft, slack) << c.name;
     // "Hello" has no descenders: its ink stands on the baseline, capitals below the ascender.
     if (c.flags & DT_VCENTER) {
       EXPECT_NEAR((ink.yBottom + ink.yTop) / 2, (rect.yBottom + rect.yTop) / 2, m.maxBaselineExtent() / 2) << c.name;

@@ -24,12 +24,11 @@ TEST_F(PlatformTextLayout, MnemonicMarkersAreRemovedAndMarkTheNextCharacter) {
     LONG mnemonic;
   };
   const Case cases[] = {
-      {"~File", DT_MNEMONIC, "File", 0},
-      {"E~xit", DT_MNEMONIC, "Exit", 1},
-      {"~A~B", DT_MNEMONIC, "AB", 0},       // the first marker counts
-      {"a~~b", DT_MNEMONIC, "a~b", -1},     // a doubled marker is one "~"
-      {"end~", DT_MNEMONIC, "end", -1},     // a final marker marks nothing
-      {"E~xit", DT_LEFT, "E~xit", -1},      // without DT_MNEMONIC "~" is a character
+      {"~File", DT_MNEMONIC, "File", 0}, {"E~xit", DT_MNEMONIC, "Exit", 1},
+      {"~A~B", DT_MNEMONIC, "AB", 0},    // the first marker counts
+      {"a~~b", DT_MNEMONIC, "a~b", -1},  // a doubled marker is one "~"
+      {"end~", DT_MNEMONIC, "end", -1},  // a final marker marks nothing
+      {"E~xit", DT_LEFT, "E~xit", -1},   // without DT_MNEMONIC "~" is a character
   };
   for (const Case& c : cases) {
     const TextLine line = LayOutLine(font, c.text, c.flags, 1000);

@@ -40,8 +40,8 @@ class PlatformHarnessMessageSequence : public PlatformTest {
 // The child's default procedure hands a key it does not use to its owner, the parent here.
 TEST_F(PlatformHarnessMessageSequence, FlagsTellTheParentAndTheDefaultProcedure) {
   WinSendMsg(child_, WM_CHAR, MPFROM2SHORT(KC_CHAR, 0), MPFROM2SHORT('a', 0));
-  EXPECT_TRUE(recorder().Matches(MessageSequence{
-      "a key the child leaves to its owner", {{WM_CHAR, Sent}, {WM_CHAR, Sent, Parent | DefWinProc}}}));
+  EXPECT_TRUE(recorder().Matches(
+      MessageSequence{"a key the child leaves to its owner", {{WM_CHAR, Sent}, {WM_CHAR, Sent, Parent | DefWinProc}}}));
   EXPECT_FALSE(recorder().Matches({{WM_CHAR, Sent}, {WM_CHAR, Sent, Parent}})) << "the default procedure sent it";
   EXPECT_FALSE(recorder().Matches({{WM_CHAR, Sent}, {WM_CHAR, Sent, DefWinProc}})) << "it went to the parent";
   EXPECT_FALSE(recorder().Matches({{WM_CHAR, Sent}, {WM_CHAR, Sent}}));
@@ -49,7 +49,8 @@ TEST_F(PlatformHarnessMessageSequence, FlagsTellTheParentAndTheDefaultProcedure)
 
 TEST_F(PlatformHarnessMessageSequence, OptionalEntriesMayBeMissing) {
   const MessageSequence userMessages = {
-      "user messages", {{WM_USER, Sent}, {WM_USER + 1, Sent, Optional}, {WM_USER + 2, Sent}, {WM_USER + 3, Sent, Optional}}};
+      "user messages",
+      {{WM_USER, Sent}, {WM_USER + 1, Sent, Optional}, {WM_USER + 2, Sent}, {WM_USER + 3, Sent, Optional}}};
   WinSendMsg(child_, WM_USER, MPVOID, MPVOID);
   WinSendMsg(child_, WM_USER + 2, MPVOID, MPVOID);
   EXPECT_TRUE(recorder().Matches(userMessages));
@@ -83,7 +84,8 @@ TEST_F(PlatformHarnessMessageSequence, AFailureNamesTheSequenceAndMarksWhereItPa
   ASSERT_FALSE(result);
   const std::string text = result.message();
   EXPECT_NE(text.find("message sequence \"sent then posted\" differs at expected entry 1, recorded message 1"),
-            std::string::npos) << text;
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("=> 1: WM_USER+1 sent\n"), std::string::npos) << text;
   EXPECT_NE(text.find("=> 1: WM_USER+1 posted hwnd="), std::string::npos) << text;
 }

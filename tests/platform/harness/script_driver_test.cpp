@@ -35,8 +35,7 @@ MRESULT ProbeProcedure(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       received.push_back({hwnd, msg, mp1, mp2});
       if (msg == WM_BUTTON1UP && (WinQueryWindowULong(hwnd, 0) & kDismissOnClick)) WinDismissDlg(hwnd, 7);
       return MRFROMLONG(TRUE);
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 
@@ -48,8 +47,8 @@ class PlatformHarnessDriver : public PlatformTest {
     ASSERT_TRUE(WinRegisterClass(hab(), "HarnessProbe", ProbeProcedure, 0, sizeof(ULONG)));
   }
   HWND Probe(const char* text, LONG x, LONG y, LONG cx, LONG cy, ULONG flags = 0) {
-    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, "HarnessProbe", text, WS_VISIBLE, x, y, cx, cy, 0,
-                                      HWND_TOP, 1, nullptr, nullptr);
+    const HWND hwnd =
+        WinCreateWindow(HWND_DESKTOP, "HarnessProbe", text, WS_VISIBLE, x, y, cx, cy, 0, HWND_TOP, 1, nullptr, nullptr);
     EXPECT_NE(hwnd, 0u);
     WinSetWindowULong(hwnd, 0, flags);
     return hwnd;

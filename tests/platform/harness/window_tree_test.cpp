@@ -14,16 +14,15 @@ class PlatformHarnessWindowTree : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    parent = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Parent", WS_VISIBLE, 100, 100, 200, 150, 0, HWND_TOP,
-                             10, nullptr, nullptr);
+    parent = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "Parent", WS_VISIBLE, 100, 100, 200, 150, 0, HWND_TOP, 10,
+                             nullptr, nullptr);
     first = Child("First", 11, WS_VISIBLE, 10);
     second = Child("Second", 12, WS_VISIBLE | WS_DISABLED, 70);
     hidden = Child("Hidden", 13, 0, 130);
     ASSERT_TRUE(parent && first && second && hidden);
   }
   HWND Child(const char* text, ULONG id, ULONG style, LONG x) {
-    return WinCreateWindow(parent, WC_STATIC, text, style, x, 10, 50, 20, parent, HWND_TOP, id, nullptr,
-                           nullptr);
+    return WinCreateWindow(parent, WC_STATIC, text, style, x, 10, 50, 20, parent, HWND_TOP, id, nullptr, nullptr);
   }
   HWND parent = 0, first = 0, second = 0, hidden = 0;
 };

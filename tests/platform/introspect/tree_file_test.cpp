@@ -41,8 +41,8 @@ class PlatformTreeFileTest : public pm::harness::PlatformTest {
   // A top-level window, then its messages until the timer's: the timer comes due only after the
   // queue has gone idle, when the idle step has run.
   void ShowWindowAndGoIdle(PCSZ text) {
-    const HWND window = WinCreateWindow(HWND_DESKTOP, WC_STATIC, text, WS_VISIBLE, 10, 10, 80, 20, 0, HWND_TOP, 7,
-                                        nullptr, nullptr);
+    const HWND window =
+        WinCreateWindow(HWND_DESKTOP, WC_STATIC, text, WS_VISIBLE, 10, 10, 80, 20, 0, HWND_TOP, 7, nullptr, nullptr);
     ASSERT_NE(WinStartTimer(hab(), window, 1, 10), 0u);
     for (QMSG qmsg{}; WinGetMsg(hab(), &qmsg, 0, 0, 0) && qmsg.msg != WM_TIMER;) WinDispatchMsg(hab(), &qmsg);
   }

@@ -79,8 +79,9 @@ TEST_F(PlatformDeferredSdlScreen, KeepsWhatWasShownAndHandsItOverAtTheFirstNeed)
   const std::optional<Calls> calls = Recorded();
   ASSERT_TRUE(calls);
   // Window 2's kept copy holds only what was presented: its corner, black elsewhere.
-  const Calls expected = {"open 1024x768", "SetTopLevelWindows 2 1 3", "Present 1 40x20 1118481", "Present 2 40x20 2236962",
-                          "SetPointer 32", "NextInput"};
+  const Calls expected = {"open 1024x768",           "SetTopLevelWindows 2 1 3",
+                          "Present 1 40x20 1118481", "Present 2 40x20 2236962",
+                          "SetPointer 32",           "NextInput"};
   Calls sorted = *calls;
   std::sort(sorted.begin() + 2, sorted.begin() + 4);  // the kept windows come in no particular order
   EXPECT_EQ(sorted, expected);
@@ -99,7 +100,12 @@ TEST_F(PlatformDeferredSdlScreen, EachNeedLoadsTheModuleAndOnlyANeedDoes) {
     std::function<void(DeferredSdlScreen&)> make;
     const char* handedOver;  // nullptr: the module stays unloaded
   } cases[] = {
-      {"NextInput, no window", false, [](DeferredSdlScreen& s) { InputEvent e; s.NextInput(e); }, nullptr},
+      {"NextInput, no window", false,
+       [](DeferredSdlScreen& s) {
+         InputEvent e;
+         s.NextInput(e);
+       },
+       nullptr},
       {"Sleep, no window", false, [](DeferredSdlScreen& s) { s.Sleep(1); }, nullptr},
       {"Sleep with a window", true, [](DeferredSdlScreen& s) { s.Sleep(1); }, "Sleep 1"},
       {"WaitForInput", false, [](DeferredSdlScreen& s) { s.WaitForInput(0); }, "WaitForInput"},

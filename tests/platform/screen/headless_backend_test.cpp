@@ -100,14 +100,13 @@ TEST_P(PlatformHeadlessWait, FollowsTheOrderInputIdleDeadlineStuck) {
   EXPECT_EQ(stuckCalls, c.expectStuckCalls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Situations, PlatformHeadlessWait,
-    ::testing::Values(WaitCase{"InputPending", true, false, 500, 0, 0, 0},
-                      WaitCase{"IdleHandlerActs", false, true, 500, 1, 0, 0},
-                      WaitCase{"IdleThenDeadline", false, false, 500, 1, 500, 0},
-                      WaitCase{"DeadlinePassed", false, false, 5, 1, 0, 0},
-                      WaitCase{"NothingAtAll", false, false, std::nullopt, 1, 0, 1}),
-    [](const auto& info) { return std::string(info.param.situation); });
+INSTANTIATE_TEST_SUITE_P(Situations, PlatformHeadlessWait,
+                         ::testing::Values(WaitCase{"InputPending", true, false, 500, 0, 0, 0},
+                                           WaitCase{"IdleHandlerActs", false, true, 500, 1, 0, 0},
+                                           WaitCase{"IdleThenDeadline", false, false, 500, 1, 500, 0},
+                                           WaitCase{"DeadlinePassed", false, false, 5, 1, 0, 0},
+                                           WaitCase{"NothingAtAll", false, false, std::nullopt, 1, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.situation); });
 
 TEST(PlatformHeadlessBackend, IdleHandlerSeesTheDeadlineOfItsOwnWait) {
   HeadlessBackend backend;

@@ -29,9 +29,13 @@ struct SdlInput {
   const char* text = "";
 };
 
-SdlInput Down(SDL_Scancode scanCode, SDL_Keycode keyCode, Uint16 mod = KMOD_NONE) { return {SdlInput::Down, scanCode, keyCode, mod}; }
+SdlInput Down(SDL_Scancode scanCode, SDL_Keycode keyCode, Uint16 mod = KMOD_NONE) {
+  return {SdlInput::Down, scanCode, keyCode, mod};
+}
 SdlInput Repeat(SDL_Scancode scanCode, SDL_Keycode keyCode) { return {SdlInput::Repeat, scanCode, keyCode}; }
-SdlInput Up(SDL_Scancode scanCode, SDL_Keycode keyCode, Uint16 mod = KMOD_NONE) { return {SdlInput::Up, scanCode, keyCode, mod}; }
+SdlInput Up(SDL_Scancode scanCode, SDL_Keycode keyCode, Uint16 mod = KMOD_NONE) {
+  return {SdlInput::Up, scanCode, keyCode, mod};
+}
 SdlInput Text(const char* utf8) { return {SdlInput::Text, SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN, KMOD_NONE, utf8}; }
 
 void PushToSdl(const SdlInput& input) {
@@ -112,9 +116,9 @@ TEST_F(PlatformSdlKeyboard, EachKeyGivesOnePressAndOneReleaseWithWhatItTyped) {
   };
   const Case cases[] = {
       {"a space b",
-       {Down(SDL_SCANCODE_A, SDLK_a), Text("a"), Up(SDL_SCANCODE_A, SDLK_a),
-        Down(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "), Up(SDL_SCANCODE_SPACE, SDLK_SPACE),
-        Down(SDL_SCANCODE_B, SDLK_b), Text("b"), Up(SDL_SCANCODE_B, SDLK_b)},
+       {Down(SDL_SCANCODE_A, SDLK_a), Text("a"), Up(SDL_SCANCODE_A, SDLK_a), Down(SDL_SCANCODE_SPACE, SDLK_SPACE),
+        Text(" "), Up(SDL_SCANCODE_SPACE, SDLK_SPACE), Down(SDL_SCANCODE_B, SDLK_b), Text("b"),
+        Up(SDL_SCANCODE_B, SDLK_b)},
        {DownKey(0x1E, 0, 'a'), UpKey(0x1E, 0, 'a'), DownKey(0x39, VK_SPACE, ' '), UpKey(0x39, VK_SPACE, ' '),
         DownKey(0x30, 0, 'b'), UpKey(0x30, 0, 'b')}},
       {"Enter, which the desktop sends no text for",
@@ -143,9 +147,7 @@ TEST_F(PlatformSdlKeyboard, EachKeyGivesOnePressAndOneReleaseWithWhatItTyped) {
        {Down(SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE), Up(SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE),
         Down(SDL_SCANCODE_E, SDLK_e), Text("\xC3\xA9"), Up(SDL_SCANCODE_E, SDLK_e)},
        {DownKey(0x28, 0, 0), UpKey(0x28, 0, 0), DownKey(0x12, 0, 0x82), UpKey(0x12, 0, 0x82)}},
-      {"composed text that no key typed",
-       {Text("\xC3\xA9")},
-       {DownKey(0, 0, 0x82), UpKey(0, 0, 0x82)}},
+      {"composed text that no key typed", {Text("\xC3\xA9")}, {DownKey(0, 0, 0x82), UpKey(0, 0, 0x82)}},
   };
   for (const Case& c : cases) EXPECT_EQ(KeysOf(c.inputs), c.keys) << c.name;
 }
@@ -171,7 +173,9 @@ TEST_F(PlatformSdlKeyboard, TheTestHarnessTypesAsTheScreenDoes) {
     return std::vector<SdlInput>{Down(key, sym, mod), Up(key, sym, mod)};
   };
   const Case cases[] = {
-      {"space", virtualKey(VK_SPACE), {Down(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "), Up(SDL_SCANCODE_SPACE, SDLK_SPACE)}},
+      {"space",
+       virtualKey(VK_SPACE),
+       {Down(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "), Up(SDL_SCANCODE_SPACE, SDLK_SPACE)}},
       {"Ctrl+Space", virtualKey(VK_SPACE, ModCtrl), stroke(SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_LCTRL)},
       {"Enter", virtualKey(VK_NEWLINE), stroke(SDL_SCANCODE_RETURN, SDLK_RETURN)},
       {"keypad Enter", virtualKey(VK_ENTER), stroke(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER)},
@@ -183,7 +187,8 @@ TEST_F(PlatformSdlKeyboard, TheTestHarnessTypesAsTheScreenDoes) {
       {"F10", virtualKey(VK_F10), stroke(SDL_SCANCODE_F10, SDLK_F10)},
       {"Alt+F", [](HeadlessBackend& headless) { harness::InjectCharacterKey(headless, 'f', ModAlt); },
        stroke(SDL_SCANCODE_F, SDLK_f, KMOD_LALT)},
-      {"!", [](HeadlessBackend& headless) { harness::InjectText(headless, "!"); },
+      {"!",
+       [](HeadlessBackend& headless) { harness::InjectText(headless, "!"); },
        {Down(SDL_SCANCODE_1, SDLK_1, KMOD_LSHIFT), Text("!"), Up(SDL_SCANCODE_1, SDLK_1, KMOD_LSHIFT)}},
   };
   for (const Case& c : cases) {
@@ -192,7 +197,8 @@ TEST_F(PlatformSdlKeyboard, TheTestHarnessTypesAsTheScreenDoes) {
     std::vector<Key> typed;
     InputEvent event;
     while (headless.NextInput(event)) {
-      const bool modifierKey = event.virtualKey == VK_SHIFT || event.virtualKey == VK_CTRL || event.virtualKey == VK_ALT;
+      const bool modifierKey =
+          event.virtualKey == VK_SHIFT || event.virtualKey == VK_CTRL || event.virtualKey == VK_ALT;
       if (!modifierKey) typed.push_back(KeyOf(event));
     }
     EXPECT_EQ(typed, KeysOf(c.inputs)) << c.name;
@@ -207,15 +213,15 @@ TEST_F(PlatformSdlKeyboard, HeldSpaceBarGivesOneMessagePerRepeatToTheFocusWindow
   const HAB hab = WinInitialize(0);
   const HMQ hmq = WinCreateMsgQueue(hab, 0);
   ASSERT_TRUE(WinRegisterClass(hab, "KeyProbe", WinDefWindowProc, 0, 0));
-  const HWND window = WinCreateWindow(HWND_DESKTOP, "KeyProbe", "", WS_VISIBLE, 10, 10, 100, 50, 0, HWND_TOP, 1,
-                                      nullptr, nullptr);
+  const HWND window =
+      WinCreateWindow(HWND_DESKTOP, "KeyProbe", "", WS_VISIBLE, 10, 10, 100, 50, 0, HWND_TOP, 1, nullptr, nullptr);
   ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, window));
   harness::MessageRecorder recorder;
   recorder.Watch(window);
 
-  for (const SdlInput& input : {Down(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "), Repeat(SDL_SCANCODE_SPACE, SDLK_SPACE),
-                                Text(" "), Repeat(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "),
-                                Up(SDL_SCANCODE_SPACE, SDLK_SPACE)})
+  for (const SdlInput& input :
+       {Down(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "), Repeat(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "),
+        Repeat(SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" "), Up(SDL_SCANCODE_SPACE, SDLK_SPACE)})
     PushToSdl(input);
   QMSG qmsg;
   while (WinPeekMsg(hab, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab, &qmsg);

@@ -20,7 +20,8 @@ TEST(PlatformSdlModule, TheFirstFolderHoldingTheModuleIsTaken) {
 TEST(PlatformSdlModule, AMissingModuleIsNamedWithTheFoldersLookedIn) {
   std::string error;
   EXPECT_EQ(FindSdlModule({"/nonexistent/a", "/nonexistent/b"}, error), "");
-  EXPECT_EQ(error, "the screen module kestrova2-sdl-screen.so is not installed (looked in /nonexistent/a, /nonexistent/b)");
+  EXPECT_EQ(error,
+            "the screen module kestrova2-sdl-screen.so is not installed (looked in /nonexistent/a, /nonexistent/b)");
 }
 
 TEST(PlatformSdlModule, AFileThatIsNoModuleIsRefusedWithTheLoadersReason) {

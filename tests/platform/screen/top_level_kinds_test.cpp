@@ -42,7 +42,9 @@ HWND FilePullDown(HWND dialog) {
   return file.hwndSubMenu;
 }
 
-bool TitleLit(HWND frame) { return LONGFROMMR(WinSendMsg(WinWindowFromID(frame, FID_TITLEBAR), TBM_QUERYHILITE, 0, 0)); }
+bool TitleLit(HWND frame) {
+  return LONGFROMMR(WinSendMsg(WinWindowFromID(frame, FID_TITLEBAR), TBM_QUERYHILITE, 0, 0));
+}
 
 TEST_F(PlatformTopLevelKinds, PullDownAndMessageBoxReachTheBackendAsMenuAndDialogOfTheirOwner) {
   const HWND pullDown = FilePullDown(dialog_);

@@ -96,8 +96,8 @@ TEST_F(PlatformShowcase, EntryFieldEditsByKeysSelectsCopiesPastesAndKeepsItsLimi
       {"Shift+End selects", [](ScriptDriver& d) { d.Press(VK_END, ModShift); }, " kestre", "0..7"},
       {"Shift+Left shrinks it", [](ScriptDriver& d) { d.Press(VK_LEFT, ModShift); }, " kestre", "0..6"},
       {"copy, End, paste",
-       [](ScriptDriver& d) { d.Press(VK_INSERT, ModCtrl).Press(VK_END).Press(VK_INSERT, ModShift); },
-       " kestre kestr", "13..13"},
+       [](ScriptDriver& d) { d.Press(VK_INSERT, ModCtrl).Press(VK_END).Press(VK_INSERT, ModShift); }, " kestre kestr",
+       "13..13"},
       {"typing stops at 20", [](ScriptDriver& d) { d.Type("0123456789"); }, " kestre kestr0123456", "20..20"},
       {"a paste too", [](ScriptDriver& d) { d.Press(VK_INSERT, ModShift); }, " kestre kestr0123456", "20..20"},
   };
@@ -256,24 +256,44 @@ TEST_F(PlatformShowcase, ScrollBarsByArrowPageThumbAndKeys) {
   RECTL h, v;
   WinQueryWindowRect(hscroll, &h);
   WinQueryWindowRect(vscroll, &v);
-  const LONG arrow = h.yTop;                        // square arrows: the bar's breadth
+  const LONG arrow = h.yTop;  // square arrows: the bar's breadth
   const struct {
     const char* what;
     Steps steps;
     std::vector<std::string> heard;
     SHORT hPos, vPos;
   } steps[] = {
-      {"left arrow", [&](ScriptDriver& d) { d.Click(PointIn(hscroll, {arrow / 2, h.yTop / 2})); },
-       {"hscroll 230 1 0", "hscroll 230 7 0"}, 49, 0},
-      {"page right", [&](ScriptDriver& d) { d.Click(PointIn(hscroll, {h.xRight - arrow - 3, h.yTop / 2})); },
-       {"hscroll 230 4 0", "hscroll 230 7 0"}, 59, 0},
-      {"down arrow", [&](ScriptDriver& d) { d.Click(PointIn(vscroll, {v.xRight / 2, 2})); },
-       {"vscroll 231 2 0", "vscroll 231 7 0"}, 59, 1},
-      {"Left key", [&](ScriptDriver& d) { d.Do("focus", [&] { WinSetFocus(HWND_DESKTOP, hscroll); }).Press(VK_LEFT); },
-       {"hscroll 230 1 0", "hscroll 230 7 0"}, 58, 1},
+      {"left arrow",
+       [&](ScriptDriver& d) {
+         d.Click(PointIn(hscroll, {arrow / 2, h.yTop / 2}));
+       },
+       {"hscroll 230 1 0", "hscroll 230 7 0"},
+       49,
+       0},
+      {"page right",
+       [&](ScriptDriver& d) {
+         d.Click(PointIn(hscroll, {h.xRight - arrow - 3, h.yTop / 2}));
+       },
+       {"hscroll 230 4 0", "hscroll 230 7 0"},
+       59,
+       0},
+      {"down arrow",
+       [&](ScriptDriver& d) {
+         d.Click(PointIn(vscroll, {v.xRight / 2, 2}));
+       },
+       {"vscroll 231 2 0", "vscroll 231 7 0"},
+       59,
+       1},
+      {"Left key",
+       [&](ScriptDriver& d) { d.Do("focus", [&] { WinSetFocus(HWND_DESKTOP, hscroll); }).Press(VK_LEFT); },
+       {"hscroll 230 1 0", "hscroll 230 7 0"},
+       58,
+       1},
       {"Page Down key",
        [&](ScriptDriver& d) { d.Do("focus", [&] { WinSetFocus(HWND_DESKTOP, vscroll); }).Press(VK_PAGEDOWN); },
-       {"vscroll 231 4 0", "vscroll 231 7 0"}, 58, 10},
+       {"vscroll 231 4 0", "vscroll 231 7 0"},
+       58,
+       10},
   };
   WinShowWindow(dialog_, TRUE);
   for (const auto& s : steps) {
@@ -288,7 +308,8 @@ TEST_F(PlatformShowcase, ScrollBarsByArrowPageThumbAndKeys) {
   // The thumb (as long as the bar is high) sits at 58 of 0..100 in the shaft between the arrows.
   const LONG thumbCentre = arrow + (h.xRight - 3 * arrow) * 58 / 100 + arrow / 2;
   ClearHeard();
-  driver().Advance(1000).Drag(PointIn(hscroll, {thumbCentre, h.yTop / 2}), PointIn(hscroll, {thumbCentre + 40, h.yTop / 2}));
+  driver().Advance(1000).Drag(PointIn(hscroll, {thumbCentre, h.yTop / 2}),
+                              PointIn(hscroll, {thumbCentre + 40, h.yTop / 2}));
   driver().RunScript();
   const std::vector<std::string> heard = Heard();
   ASSERT_GE(heard.size(), 3u);
@@ -306,7 +327,8 @@ TEST_F(PlatformShowcase, TabAndBacktabVisitEveryTabStopInOrderAndWrapAround) {
   const auto walk = [&](USHORT from, size_t presses, uint8_t modifiers) {
     std::vector<USHORT> seen;
     driver().Do("focus", [this, from] { WinSetFocus(HWND_DESKTOP, Item(from)); });
-    for (size_t i = 0; i < presses; ++i) driver().Press(VK_TAB, modifiers).Do("note", [&] { seen.push_back(focusId()); });
+    for (size_t i = 0; i < presses; ++i)
+      driver().Press(VK_TAB, modifiers).Do("note", [&] { seen.push_back(focusId()); });
     driver().RunScript();
     return seen;
   };
@@ -344,13 +366,17 @@ TEST_F(PlatformShowcase, MessageBoxFromTheMenuByMouseAndByF10AndFromCtrlM) {
   } cases[] = {
       {"by mouse, answered by a click",
        [&](ScriptDriver& d) {
-         d.Click(itemOf(bar, IDM_FILE)).WaitUntil(WindowVisible(file.hwndSubMenu, "File pull-down"))
+         d.Click(itemOf(bar, IDM_FILE))
+             .WaitUntil(WindowVisible(file.hwndSubMenu, "File pull-down"))
              .Click(itemOf(file.hwndSubMenu, IDM_MESSAGE));
        },
        [](ScriptDriver& d) { d.Click(WindowWithText("~Yes")); }, "Answer: yes"},
       {"by F10 and keys, answered by a mnemonic",
        [&](ScriptDriver& d) {
-         d.Press(VK_F10).Press(VK_DOWN).WaitUntil(WindowVisible(file.hwndSubMenu, "File pull-down")).PressCharacter('m', 0);
+         d.Press(VK_F10)
+             .Press(VK_DOWN)
+             .WaitUntil(WindowVisible(file.hwndSubMenu, "File pull-down"))
+             .PressCharacter('m', 0);
        },
        [](ScriptDriver& d) { d.PressCharacter('n', 0); }, "Answer: no"},
       {"by Ctrl+M, answered by Enter", [](ScriptDriver& d) { d.PressCharacter('m', ModCtrl); },

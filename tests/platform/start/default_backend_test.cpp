@@ -20,8 +20,9 @@ TEST(PlatformDefaultBackend, WantsADisplayOrADriverThatSdlIsAskedFor) {
     const char* driver;
     bool refused;
   } cases[] = {
-      {nullptr, nullptr, nullptr, true},   {"", "", "", true},          {":0", nullptr, nullptr, false},
-      {nullptr, "wayland-0", nullptr, false}, {nullptr, nullptr, "dummy", false}, {"", nullptr, "x11", false},
+      {nullptr, nullptr, nullptr, true},  {"", "", "", true},
+      {":0", nullptr, nullptr, false},    {nullptr, "wayland-0", nullptr, false},
+      {nullptr, nullptr, "dummy", false}, {"", nullptr, "x11", false},
   };
   for (const auto& c : cases) {
     const std::string reason = MissingDisplay(c.display, c.wayland, c.driver);
@@ -37,8 +38,8 @@ TEST(PlatformDefaultBackend, TakesTheXDisplayItselfOnlyWhenSdlWouldShowOnIt) {
     const char* driver;
     bool x;
   } cases[] = {
-      {":0", nullptr, true},     {":0", "", true},       {":0", "x11", true}, {":0", "X11", true},
-      {":0", "dummy", false},    {":0", "wayland", false}, {nullptr, nullptr, false}, {"", "x11", false},
+      {":0", nullptr, true},  {":0", "", true},         {":0", "x11", true},       {":0", "X11", true},
+      {":0", "dummy", false}, {":0", "wayland", false}, {nullptr, nullptr, false}, {"", "x11", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(screen::ShowsOnXDisplay(c.display, c.driver), c.x)
@@ -70,8 +71,9 @@ TEST(PlatformDefaultBackend, WinInitializeWithoutADisplayFailsWithOneLine) {
 // where SDL would fall back to a driver that shows nothing.
 TEST(PlatformDefaultBackend, WinInitializeWithAnUnreachableXDisplayFailsWithOneLine) {
   const ScopedEnvironment display("DISPLAY", "/nonexistent/x:0"), driver("SDL_VIDEODRIVER", nullptr);
-  EXPECT_EQ(RefusedInitializeMessage(), std::string(program_invocation_short_name) +
-                                            ": cannot open the display: cannot connect to the X server /nonexistent/x:0\n");
+  EXPECT_EQ(RefusedInitializeMessage(),
+            std::string(program_invocation_short_name) +
+                ": cannot open the display: cannot connect to the X server /nonexistent/x:0\n");
 }
 
 TEST(PlatformDefaultBackend, WinInitializeStartsTheDesktopPlatformAndWinTerminateStopsIt) {
