@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the program and the tests need (compilers and CMake, the test
 # and benchmark libraries, SDL, FreeType, fontconfig, libpng, fonts, Xvfb, xdotool and the jwm window
 # manager for the end-to-end tests, xprop, the desktop-metadata and package tools (appstream,
-# lintian, dpkg-shlibdeps), remind, hyperfine and time for the start-up benchmark), when any is missing.
+# lintian, dpkg-shlibdeps), clang-format for the style check, remind, hyperfine and time for the start-up
+# benchmark), when any is missing.
 # Runs apt-get as root or through sudo; otherwise prints the one command to run and fails.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xdotool libx11-dev libxrandr-dev libxtst-dev python3 jwm
-  desktop-file-utils groff-base appstream x11-utils lintian dpkg-dev
+  desktop-file-utils groff-base appstream x11-utils lintian dpkg-dev clang-format
   remind hyperfine time
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
