@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsSystemColor(LONG color) { return color >= SYSCLR_FIRST && color <= SYSCLR_LAST; }
+bool IsSystemColour(LONG colour) { return colour >= SYSCLR_FIRST && colour <= SYSCLR_LAST; }
 
 // The RGB value of colour index `index` in a presentation space of the window; `index` itself when
 // it is no colour there.
@@ -20,18 +20,18 @@ LONG RgbOfIndex(HWND window, LONG index) {
 }  // namespace
 
 LONG GuiQueryPresColor(HWND window, ULONG rgbAttribute, ULONG indexAttribute, LONG fallback) {
-  LONG color = 0;
+  LONG colour = 0;
   ULONG found = 0;
-  if (WinQueryPresParam(window, rgbAttribute, indexAttribute, &found, sizeof color, &color, QPF_ID2COLORINDEX))
-    return color;
-  if (IsSystemColor(fallback)) return WinQuerySysColor(HWND_DESKTOP, fallback, 0);
+  if (WinQueryPresParam(window, rgbAttribute, indexAttribute, &found, sizeof colour, &colour, QPF_ID2COLORINDEX))
+    return colour;
+  if (IsSystemColour(fallback)) return WinQuerySysColor(HWND_DESKTOP, fallback, 0);
   return RgbOfIndex(window, fallback);
 }
 
 BOOL GuiFillBackground(HWND window, HPS hps) {
   GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
-  const LONG color = GuiQueryPresColor(window, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND);
+  const LONG colour = GuiQueryPresColor(window, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND);
   RECTL rect;
   WinQueryWindowRect(window, &rect);
-  return WinFillRect(hps, &rect, color);
+  return WinFillRect(hps, &rect, colour);
 }

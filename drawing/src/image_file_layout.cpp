@@ -25,15 +25,15 @@ struct InfoHeader {
   uint64_t height = 0;
   uint16_t bitCount = 0;
   uint32_t imageSize = 0;  // cbImage of the long form; 0 when absent
-  uint32_t colorsUsed = 0;
-  uint32_t colorsImportant = 0;
+  uint32_t coloursUsed = 0;
+  uint32_t coloursImportant = 0;
 
   bool ShortForm() const { return headerSize == sizeof(BITMAPINFOHEADER); }
   uint64_t RowBytes() const { return (bitCount * width + 31) / 32 * 4; }
   // The table that stands between this header and the next one: 2 to the bit count entries, none at
   // 24 bits (in the long form only when it names no colours either).
   uint64_t TableBytes() const {
-    if (bitCount == 24 && (ShortForm() || (colorsUsed == 0 && colorsImportant == 0))) return 0;
+    if (bitCount == 24 && (ShortForm() || (coloursUsed == 0 && coloursImportant == 0))) return 0;
     return (uint64_t{1} << bitCount) * (ShortForm() ? sizeof(RGB) : sizeof(RGB2));
   }
 };
@@ -62,8 +62,8 @@ std::optional<InfoHeader> ReadInfoHeader(const FileBytes& in, uint64_t at) {
     planes = *in.U16(at + 12);
     header.bitCount = *in.U16(at + 14);
     header.imageSize = LongField(in, at, header.headerSize, 20);
-    header.colorsUsed = LongField(in, at, header.headerSize, 32);
-    header.colorsImportant = LongField(in, at, header.headerSize, 36);
+    header.coloursUsed = LongField(in, at, header.headerSize, 32);
+    header.coloursImportant = LongField(in, at, header.headerSize, 36);
   }
   const uint16_t depth = header.bitCount;
   if (planes != 1 || (depth != 1 && depth != 4 && depth != 8 && depth != 24)) return std::nullopt;

@@ -1,6 +1,6 @@
 // The default logical colour table and the one fixed scheme of system colours: grey dialog faces with
 // white and dark grey bevels, dark blue active title bars, white entry fields and lists, grey highlight.
-#include "base/colors.h"
+#include "base/colours.h"
 
 #include <array>
 #include <cstddef>
@@ -66,7 +66,7 @@ static_assert([] {
 
 }  // namespace
 
-const std::vector<uint32_t>& DefaultColorTable() {
+const std::vector<uint32_t>& DefaultColourTable() {
   static const std::vector<uint32_t> table{
       0xFFFFFF,  // CLR_BACKGROUND
       0x0000FF, 0xFF0000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0xFFFF00,
@@ -77,10 +77,10 @@ const std::vector<uint32_t>& DefaultColorTable() {
   return table;
 }
 
-bool IsSysColor(LONG index) { return index >= SYSCLR_FIRST && index <= SYSCLR_LAST; }
+bool IsSysColour(LONG index) { return index >= SYSCLR_FIRST && index <= SYSCLR_LAST; }
 
-uint32_t SysColorRgb(LONG index) {
-  return IsSysColor(index) ? kScheme[static_cast<size_t>(index - SYSCLR_FIRST)].rgb : 0;
+uint32_t SysColourRgb(LONG index) {
+  return IsSysColour(index) ? kScheme[static_cast<size_t>(index - SYSCLR_FIRST)].rgb : 0;
 }
 
 }  // namespace pm::base

@@ -8,9 +8,9 @@
 namespace pm::base {
 
 // CLR_BACKGROUND (0) ... CLR_PALEGRAY (15) as RGB values.
-const std::vector<uint32_t>& DefaultColorTable();
+const std::vector<uint32_t>& DefaultColourTable();
 // Whether `index` is a system colour index (SYSCLR_FIRST ... SYSCLR_LAST) and its RGB value.
-bool IsSysColor(LONG index);
-uint32_t SysColorRgb(LONG index);
+bool IsSysColour(LONG index);
+uint32_t SysColourRgb(LONG index);
 
 }  // namespace pm::base

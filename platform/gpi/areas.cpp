@@ -78,7 +78,7 @@ LONG GpiSetPel(HPS hps, const POINTL* pptlPoint) {
   PresentationSpace* ps = RequirePresentationSpace(hps);
   if (!ps) return GPI_ERROR;
   if (!pptlPoint) return win::Fail<LONG>(PMERR_PARAMETER_OUT_OF_RANGE, GPI_ERROR);
-  gpi::PutPixel(*ps, pptlPoint->x, pptlPoint->y, gpi::RgbOfColor(*ps, ps->attrs.color), ps->attrs.mix);
+  gpi::PutPixel(*ps, pptlPoint->x, pptlPoint->y, gpi::RgbOfColour(*ps, ps->attrs.colour), ps->attrs.mix);
   return GPI_OK;
 }
 
@@ -90,7 +90,7 @@ LONG GpiQueryPel(HPS hps, const POINTL* pptlPoint) {
     return win::Fail<LONG>(PMERR_PARAMETER_OUT_OF_RANGE, CLR_ERROR);
   const uint32_t rgb = ps->surface->Pixel(pptlPoint->x + ps->origin.x, pptlPoint->y + ps->origin.y);
   if (ps->attrs.rgbMode) return static_cast<LONG>(rgb);
-  const std::vector<uint32_t>& table = ps->attrs.colorTable;
+  const std::vector<uint32_t>& table = ps->attrs.colourTable;
   LONG best = 0;
   long bestDistance = -1;
   for (size_t i = 0; i < table.size(); ++i) {

@@ -80,8 +80,8 @@ LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoin
   }
 
   const bool usesPattern = gpi::UsesPattern(rop);
-  const uint32_t fore = gpi::RgbOfColor(*target, target->attrs.color);
-  const uint32_t back = gpi::RgbOfColor(*target, target->attrs.backColor);
+  const uint32_t fore = gpi::RgbOfColour(*target, target->attrs.colour);
+  const uint32_t back = gpi::RgbOfColour(*target, target->attrs.backColour);
   const screen::Surface* sourcePels = source ? source->surface : nullptr;
   if (usesSource && !sourcePels) return GPI_OK;
   // Reading and writing the same surface: read from a copy taken first.

@@ -75,7 +75,7 @@ LONG GpiQueryBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBuffer, P
 
   format->width = bitmap->pixels.width();
   format->height = bitmap->pixels.height();
-  format->colorsUsed = 0;
+  format->coloursUsed = 0;
   BYTE* info = reinterpret_cast<BYTE*>(pbmiInfoTable);
   if (format->ShortForm()) {
     const USHORT size[2] = {static_cast<USHORT>(format->width), static_cast<USHORT>(format->height)};

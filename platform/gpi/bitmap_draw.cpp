@@ -39,8 +39,8 @@ BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, const RECTL* pwrcSrc, const POINTL* 
   if (targetWidth <= 0 || targetHeight <= 0) return TRUE;
 
   const bool imageAttrs = (fl & DBM_IMAGEATTRS) != 0;
-  const uint32_t one = RgbOfColor(*ps, imageAttrs ? ps->attrs.color : clrFore);
-  const uint32_t zero = RgbOfColor(*ps, imageAttrs ? ps->attrs.backColor : clrBack);
+  const uint32_t one = RgbOfColour(*ps, imageAttrs ? ps->attrs.colour : clrFore);
+  const uint32_t zero = RgbOfColour(*ps, imageAttrs ? ps->attrs.backColour : clrBack);
   const uint32_t invert = (fl & DBM_INVERT) ? 0xFFFFFF : 0;
   const bool halftone = (fl & DBM_HALFTONE) != 0;
   const LONG mix = (fl & DBM_XOR) ? FM_XOR : FM_OVERPAINT;

@@ -16,7 +16,7 @@ T ReadAt(const void* base, size_t offset) {
 
 constexpr size_t kLongFormMinimum = 16;  // cbFix, cx, cy, cPlanes, cBitCount
 constexpr size_t kCompressionEnd = 20;
-constexpr size_t kColorsUsedOffset = 32;
+constexpr size_t kColoursUsedOffset = 32;
 
 bool SupportedDepth(USHORT bitCount) { return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24; }
 
@@ -71,7 +71,7 @@ class NearestIndex {
 ULONG BitmapFormat::TableEntries() const {
   if (bitCount > 8) return 0;
   const ULONG full = 1u << bitCount;
-  return colorsUsed != 0 && colorsUsed < full ? colorsUsed : full;
+  return coloursUsed != 0 && coloursUsed < full ? coloursUsed : full;
 }
 
 std::optional<BitmapFormat> ReadBitmapFormat(const void* header, bool requireSize) {
@@ -93,8 +93,8 @@ std::optional<BitmapFormat> ReadBitmapFormat(const void* header, bool requireSiz
     format.planes = ReadAt<USHORT>(header, 12);
     format.bitCount = ReadAt<USHORT>(header, 14);
     if (format.headerSize >= kCompressionEnd && ReadAt<ULONG>(header, 16) != BCA_UNCOMP) return std::nullopt;
-    if (format.headerSize >= kColorsUsedOffset + sizeof(ULONG))
-      format.colorsUsed = ReadAt<ULONG>(header, kColorsUsedOffset);
+    if (format.headerSize >= kColoursUsedOffset + sizeof(ULONG))
+      format.coloursUsed = ReadAt<ULONG>(header, kColoursUsedOffset);
   }
   if (format.planes != 1 || !SupportedDepth(format.bitCount)) return std::nullopt;
   if (format.width > kMaxBitmapSide || format.height > kMaxBitmapSide) return std::nullopt;

@@ -20,7 +20,7 @@ struct BitmapFormat {
   LONG height = 0;
   USHORT planes = 1;
   USHORT bitCount = 24;
-  ULONG colorsUsed = 0;  // cclrUsed of the long form, 0 when absent
+  ULONG coloursUsed = 0;  // cclrUsed of the long form, 0 when absent
 
   bool ShortForm() const { return headerSize == sizeof(BITMAPINFOHEADER); }
   size_t RowBytes() const { return (static_cast<size_t>(bitCount) * static_cast<size_t>(width) + 31) / 32 * 4; }

@@ -1,6 +1,6 @@
 // Colour resolution, the logical colour table and the colour and mix attributes of a PS.
-#include "base/colors.h"
-#include "gpi/device_colors.h"
+#include "base/colours.h"
+#include "gpi/device_colours.h"
 #include "gpi/presentation_space.h"
 #include "win/errors.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kMaxTableSize = 4096;
 
-bool IsSpecialColor(LONG color) { return color >= CLR_FALSE && color <= CLR_BLACK; }
+bool IsSpecialColour(LONG colour) { return colour >= CLR_FALSE && colour <= CLR_BLACK; }
 
 // What CLR_DEFAULT means for the foreground and the background in the PS's colour mode.
 LONG DefaultForeground(const PsAttributes& attrs) { return attrs.rgbMode ? RGB_BLACK : CLR_NEUTRAL; }
@@ -22,16 +22,16 @@ bool IsValidBackMix(LONG mix) {
 
 }  // namespace
 
-bool IsValidColor(const PresentationSpace& ps, LONG color) {
-  if (base::IsSysColor(color) || IsSpecialColor(color)) return true;
-  if (color < 0) return false;
-  if (ps.attrs.rgbMode) return color <= 0xFFFFFF;
-  return static_cast<size_t>(color) < ps.attrs.colorTable.size();
+bool IsValidColour(const PresentationSpace& ps, LONG colour) {
+  if (base::IsSysColour(colour) || IsSpecialColour(colour)) return true;
+  if (colour < 0) return false;
+  if (ps.attrs.rgbMode) return colour <= 0xFFFFFF;
+  return static_cast<size_t>(colour) < ps.attrs.colourTable.size();
 }
 
-uint32_t RgbOfColor(const PresentationSpace& ps, LONG color) {
-  if (base::IsSysColor(color)) return base::SysColorRgb(color);
-  switch (color) {
+uint32_t RgbOfColour(const PresentationSpace& ps, LONG colour) {
+  if (base::IsSysColour(colour)) return base::SysColourRgb(colour);
+  switch (colour) {
     case CLR_WHITE:
     case CLR_TRUE: return 0xFFFFFF;
     case CLR_BLACK:
@@ -39,9 +39,9 @@ uint32_t RgbOfColor(const PresentationSpace& ps, LONG color) {
     case CLR_DEFAULT: return 0x000000;
     default: break;
   }
-  if (!IsValidColor(ps, color)) return 0;
-  if (ps.attrs.rgbMode) return static_cast<uint32_t>(color);
-  return ps.attrs.colorTable[static_cast<size_t>(color)];
+  if (!IsValidColour(ps, colour)) return 0;
+  if (ps.attrs.rgbMode) return static_cast<uint32_t>(colour);
+  return ps.attrs.colourTable[static_cast<size_t>(colour)];
 }
 
 }  // namespace pm::gpi
@@ -56,10 +56,10 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
   if (flOptions & ~(LCOL_RESET | LCOL_REALIZABLE | LCOL_PURECOLOR)) return win::Fail(PMERR_INVALID_FLAG, FALSE);
   if (lCount < 0 || lStart < 0 || (lCount > 0 && !alTable)) return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
   gpi::PsAttributes& attrs = ps->attrs;
-  std::vector<uint32_t> table = (flOptions & LCOL_RESET) ? base::DefaultColorTable() : attrs.colorTable;
+  std::vector<uint32_t> table = (flOptions & LCOL_RESET) ? base::DefaultColourTable() : attrs.colourTable;
   bool rgbMode = false;
   switch (lFormat) {
-    case LCOLF_DEFAULT: table = base::DefaultColorTable(); break;
+    case LCOLF_DEFAULT: table = base::DefaultColourTable(); break;
     case LCOLF_RGB: rgbMode = true; break;
     case LCOLF_CONSECRGB: {
       const size_t end = static_cast<size_t>(lStart) + static_cast<size_t>(lCount);
@@ -82,10 +82,10 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
     }
     default: return win::Fail(PMERR_INVALID_COLOR_FORMAT, FALSE);
   }
-  attrs.colorTable = std::move(table);
+  attrs.colourTable = std::move(table);
   attrs.rgbMode = rgbMode;
-  attrs.color = gpi::DefaultForeground(attrs);
-  attrs.backColor = gpi::DefaultBackground(attrs);
+  attrs.colour = gpi::DefaultForeground(attrs);
+  attrs.backColour = gpi::DefaultBackground(attrs);
   return TRUE;
 }
 
@@ -93,45 +93,45 @@ LONG GpiQueryRGBColor(HPS hps, ULONG flOptions, LONG lColorIndex) {
   PresentationSpace* ps = RequirePresentationSpace(hps);
   if (!ps) return GPI_ALTERROR;
   if (flOptions & ~(LCOLOPT_REALIZED | LCOLOPT_INDEX)) return win::Fail<LONG>(PMERR_INVALID_FLAG, GPI_ALTERROR);
-  if (!gpi::IsValidColor(*ps, lColorIndex)) return win::Fail<LONG>(PMERR_INVALID_COLOR_INDEX, GPI_ALTERROR);
-  const uint32_t rgb = gpi::RgbOfColor(*ps, lColorIndex);
+  if (!gpi::IsValidColour(*ps, lColorIndex)) return win::Fail<LONG>(PMERR_INVALID_COLOR_INDEX, GPI_ALTERROR);
+  const uint32_t rgb = gpi::RgbOfColour(*ps, lColorIndex);
   // Realized: the colour the device shows for it.
-  return static_cast<LONG>(flOptions & LCOLOPT_REALIZED ? gpi::NearestDeviceColor(rgb, gpi::DeviceColorBits()) : rgb);
+  return static_cast<LONG>(flOptions & LCOLOPT_REALIZED ? gpi::NearestDeviceColour(rgb, gpi::DeviceColourBits()) : rgb);
 }
 
 // The colour the device shows for the RGB value: the value itself on a 24-bit screen.
 LONG GpiQueryNearestColor(HPS hps, ULONG, LONG lRgbIn) {
   if (!RequirePresentationSpace(hps)) return GPI_ALTERROR;
   if (lRgbIn < 0 || lRgbIn > 0xFFFFFF) return win::Fail<LONG>(PMERR_INVALID_COLOR_ATTR, GPI_ALTERROR);
-  return static_cast<LONG>(gpi::NearestDeviceColor(static_cast<uint32_t>(lRgbIn), gpi::DeviceColorBits()));
+  return static_cast<LONG>(gpi::NearestDeviceColour(static_cast<uint32_t>(lRgbIn), gpi::DeviceColourBits()));
 }
 
 BOOL GpiSetColor(HPS hps, LONG lColor) {
   PresentationSpace* ps = RequirePresentationSpace(hps);
   if (!ps) return FALSE;
   if (lColor == CLR_DEFAULT) lColor = gpi::DefaultForeground(ps->attrs);
-  if (!gpi::IsValidColor(*ps, lColor)) return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
-  ps->attrs.color = lColor;
+  if (!gpi::IsValidColour(*ps, lColor)) return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
+  ps->attrs.colour = lColor;
   return TRUE;
 }
 
 LONG GpiQueryColor(HPS hps) {
   const PresentationSpace* ps = RequirePresentationSpace(hps);
-  return ps ? ps->attrs.color : CLR_ERROR;
+  return ps ? ps->attrs.colour : CLR_ERROR;
 }
 
 BOOL GpiSetBackColor(HPS hps, LONG lColor) {
   PresentationSpace* ps = RequirePresentationSpace(hps);
   if (!ps) return FALSE;
   if (lColor == CLR_DEFAULT) lColor = gpi::DefaultBackground(ps->attrs);
-  if (!gpi::IsValidColor(*ps, lColor)) return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
-  ps->attrs.backColor = lColor;
+  if (!gpi::IsValidColour(*ps, lColor)) return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
+  ps->attrs.backColour = lColor;
   return TRUE;
 }
 
 LONG GpiQueryBackColor(HPS hps) {
   const PresentationSpace* ps = RequirePresentationSpace(hps);
-  return ps ? ps->attrs.backColor : CLR_ERROR;
+  return ps ? ps->attrs.backColour : CLR_ERROR;
 }
 
 BOOL GpiSetMix(HPS hps, LONG lMixMode) {

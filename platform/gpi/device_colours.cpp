@@ -1,6 +1,6 @@
-#include "gpi/device_colors.h"
+#include "gpi/device_colours.h"
 
-#include "base/colors.h"
+#include "base/colours.h"
 #include "win/platform_instance.h"
 
 namespace pm::gpi {
@@ -28,10 +28,10 @@ uint32_t DistanceSquared(uint32_t a, uint32_t b) {
 }
 
 // The first of the default colours nearest to `rgb`.
-uint32_t NearestDefaultColor(uint32_t rgb) {
+uint32_t NearestDefaultColour(uint32_t rgb) {
   uint32_t best = 0;
   uint32_t bestDistance = UINT32_MAX;
-  for (uint32_t candidate : base::DefaultColorTable()) {
+  for (uint32_t candidate : base::DefaultColourTable()) {
     const uint32_t distance = DistanceSquared(rgb, candidate);
     if (distance < bestDistance) {
       best = candidate;
@@ -43,23 +43,23 @@ uint32_t NearestDefaultColor(uint32_t rgb) {
 
 }  // namespace
 
-LONG DeviceColorBits() { return Backend().ColorBits(); }
+LONG DeviceColourBits() { return Backend().ColourBits(); }
 
-LONG DeviceColorCount(LONG colorBits) {
-  if (colorBits >= 24) return 1 << 24;
-  if (colorBits >= 16) return 1 << 16;
-  if (colorBits >= 15) return 1 << 15;
-  if (colorBits >= 8) return 1 << 8;
-  return static_cast<LONG>(base::DefaultColorTable().size());
+LONG DeviceColourCount(LONG colourBits) {
+  if (colourBits >= 24) return 1 << 24;
+  if (colourBits >= 16) return 1 << 16;
+  if (colourBits >= 15) return 1 << 15;
+  if (colourBits >= 8) return 1 << 8;
+  return static_cast<LONG>(base::DefaultColourTable().size());
 }
 
-uint32_t NearestDeviceColor(uint32_t rgb, LONG colorBits) {
+uint32_t NearestDeviceColour(uint32_t rgb, LONG colourBits) {
   rgb &= 0xFFFFFF;
-  if (colorBits >= 24) return rgb;
-  if (colorBits >= 16) return RoundChannels(rgb, 5, 6, 5);
-  if (colorBits >= 15) return RoundChannels(rgb, 5, 5, 5);
-  if (colorBits >= 8) return RoundChannels(rgb, 3, 3, 2);
-  return NearestDefaultColor(rgb);
+  if (colourBits >= 24) return rgb;
+  if (colourBits >= 16) return RoundChannels(rgb, 5, 6, 5);
+  if (colourBits >= 15) return RoundChannels(rgb, 5, 5, 5);
+  if (colourBits >= 8) return RoundChannels(rgb, 3, 3, 2);
+  return NearestDefaultColour(rgb);
 }
 
 }  // namespace pm::gpi

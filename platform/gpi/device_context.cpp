@@ -2,7 +2,7 @@
 // device has the screen's capabilities: the screen's colours at the screen's font resolution.
 #include <array>
 
-#include "gpi/device_colors.h"
+#include "gpi/device_colours.h"
 #include "gpi/gpi_state.h"
 #include "win/errors.h"
 #include "win/platform_instance.h"
@@ -42,7 +42,7 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray) {
   const SIZEL screen = Backend().ScreenSize();
   const LONG dpi = Backend().FontResolution();
   const LONG pelsPerMetre = (dpi * 10000 + 127) / 254;
-  const LONG colorBits = gpi::DeviceColorBits();
+  const LONG colourBits = gpi::DeviceColourBits();
   std::array<LONG, CAPS_DEVICE_POLYSET_POINTS + 1> caps{};
   caps[CAPS_TECHNOLOGY] = 1;  // raster display
   caps[CAPS_WIDTH] = screen.cx;
@@ -53,16 +53,16 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, PLONG alArray) {
   caps[CAPS_CHAR_HEIGHT] = 16;
   caps[CAPS_SMALL_CHAR_WIDTH] = 8;
   caps[CAPS_SMALL_CHAR_HEIGHT] = 8;
-  caps[CAPS_COLORS] = gpi::DeviceColorCount(colorBits);
+  caps[CAPS_COLORS] = gpi::DeviceColourCount(colourBits);
   caps[CAPS_COLOR_PLANES] = 1;
-  caps[CAPS_COLOR_BITCOUNT] = colorBits;
+  caps[CAPS_COLOR_BITCOUNT] = colourBits;
   caps[CAPS_COLOR_TABLE_SUPPORT] = 1;  // RGB colour tables
   caps[CAPS_MOUSE_BUTTONS] = 3;
   caps[CAPS_FOREGROUND_MIX_SUPPORT] = 0x7;  // OR, overpaint, XOR and the others
   caps[CAPS_BACKGROUND_MIX_SUPPORT] = 0x7;
   caps[CAPS_BITMAP_FORMATS] = 1;
   caps[CAPS_RASTER_CAPS] = 0x5;  // bit blits, stretching
-  caps[CAPS_PHYS_COLORS] = gpi::DeviceColorCount(colorBits);
+  caps[CAPS_PHYS_COLORS] = gpi::DeviceColourCount(colourBits);
   caps[CAPS_COLOR_INDEX] = 4095;
   caps[CAPS_HORIZONTAL_FONT_RES] = dpi;
   caps[CAPS_VERTICAL_FONT_RES] = dpi;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "base/colors.h"
+#include "base/colours.h"
 #include "win/errors.h"
 #include "win/platform_state.h"
 
@@ -37,7 +37,7 @@ PresentationSpace* NewPresentationSpace(GpiState& state, PsKind kind) {
   if (!ps) return nullptr;
   ps->handle = handle;
   ps->kind = kind;
-  ps->attrs.colorTable = base::DefaultColorTable();
+  ps->attrs.colourTable = base::DefaultColourTable();
   return ps;
 }
 

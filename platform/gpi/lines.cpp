@@ -64,8 +64,8 @@ bool LineTypeOn(LONG lineType, ULONG step) {
 void StrokePolyline(PresentationSpace& ps, const std::vector<POINTL>& points, bool closed, bool skipFirst) {
   const PsAttributes& attrs = ps.attrs;
   if (points.empty() || attrs.lineType == LINETYPE_INVISIBLE) return;
-  const uint32_t fore = RgbOfColor(ps, attrs.color);
-  const uint32_t back = RgbOfColor(ps, attrs.backColor);
+  const uint32_t fore = RgbOfColour(ps, attrs.colour);
+  const uint32_t back = RgbOfColour(ps, attrs.backColour);
   const LONG width = PenWidth(attrs.lineWidth);
   std::vector<POINTL> on, off;  // pen squares of wide lines, drawn once each
   const auto plot = [&](LONG x, LONG y) {

@@ -101,9 +101,9 @@ void FillSpan(PresentationSpace& ps, LONG x0, LONG x1, LONG y, uint32_t rgb, LON
 void FillPatternSpan(PresentationSpace& ps, LONG x0, LONG x1, LONG y) {
   const PsAttributes& attrs = ps.attrs;
   const uint8_t bits = PatternRow(attrs.pattern, y);
-  const uint32_t fore = RgbOfColor(ps, attrs.color);
+  const uint32_t fore = RgbOfColour(ps, attrs.colour);
   if (bits == 0xFF) return FillSpan(ps, x0, x1, y, fore, attrs.mix);
-  const uint32_t back = RgbOfColor(ps, attrs.backColor);
+  const uint32_t back = RgbOfColour(ps, attrs.backColour);
   if (bits == 0x00) return FillSpan(ps, x0, x1, y, back, attrs.backMix);
   const LONG originX = ps.origin.x;
   ForEachDrawableRun(ps, x0, x1, y, [&](uint32_t* row, LONG a, LONG b) {

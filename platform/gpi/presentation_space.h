@@ -44,10 +44,10 @@ struct Path {
 
 // What GpiSavePS saves and GpiRestorePS brings back.
 struct PsAttributes {
-  bool rgbMode = false;              // LCOLF_RGB: colours are 0x00RRGGBB values
-  std::vector<uint32_t> colorTable;  // logical colour table: index -> RGB (the default 16 at first)
-  LONG color = CLR_NEUTRAL;          // foreground (CLR_DEFAULT is stored as its meaning)
-  LONG backColor = CLR_BACKGROUND;
+  bool rgbMode = false;               // LCOLF_RGB: colours are 0x00RRGGBB values
+  std::vector<uint32_t> colourTable;  // logical colour table: index -> RGB (the default 16 at first)
+  LONG colour = CLR_NEUTRAL;          // foreground (CLR_DEFAULT is stored as its meaning)
+  LONG backColour = CLR_BACKGROUND;
   LONG mix = FM_OVERPAINT;
   LONG backMix = BM_LEAVEALONE;
   LONG lineType = LINETYPE_SOLID;
@@ -93,11 +93,11 @@ PresentationSpace* RequirePresentationSpace(HPS hps);
 void SetTargetSurface(PresentationSpace& ps, screen::Surface* surface);
 
 // ---- Colour ----------------------------------------------------------------------------------------
-// Whether `color` means a colour in this PS: an index of its table, CLR_WHITE ... CLR_DEFAULT,
+// Whether `colour` means a colour in this PS: an index of its table, CLR_WHITE ... CLR_DEFAULT,
 // CLR_TRUE/CLR_FALSE, a SYSCLR_ value, or in RGB mode any value 0 ... 0xFFFFFF.
-bool IsValidColor(const PresentationSpace& ps, LONG color);
+bool IsValidColour(const PresentationSpace& ps, LONG colour);
 // The RGB value (0x00RRGGBB) of a colour of this PS; 0 for colours that are not valid.
-uint32_t RgbOfColor(const PresentationSpace& ps, LONG color);
+uint32_t RgbOfColour(const PresentationSpace& ps, LONG colour);
 
 // ---- Pixels ----------------------------------------------------------------------------------------
 // A foreground mix (FM_*) of a source colour onto a destination colour.

@@ -155,7 +155,7 @@ BOOL GpiRestorePS(HPS hps, LONG lPSid) {
 BOOL GpiErase(HPS hps) {
   PresentationSpace* ps = gpi::RequirePresentationSpace(hps);
   if (!ps) return FALSE;
-  const uint32_t rgb = ps->attrs.colorTable.empty() ? 0xFFFFFF : ps->attrs.colorTable[0];
+  const uint32_t rgb = ps->attrs.colourTable.empty() ? 0xFFFFFF : ps->attrs.colourTable[0];
   const std::vector<RECTL> clip = ps->clip;
   for (const RECTL& r : clip)
     for (LONG y = r.yBottom; y < r.yTop; ++y)

@@ -1,5 +1,5 @@
-// WinQuerySysColor: the system colours of the fixed scheme (base/colors.cpp).
-#include "base/colors.h"
+// WinQuerySysColor: the system colours of the fixed scheme (base/colours.cpp).
+#include "base/colours.h"
 #include "win/errors.h"
 #include "win/window_access.h"
 
@@ -7,6 +7,6 @@ LONG WinQuerySysColor(HWND hwndDesktop, LONG clr, LONG) {
   using namespace pm;
   if (hwndDesktop != HWND_DESKTOP && !win::IsRootWindow(win::Resolve(hwndDesktop)))
     return win::Fail<LONG>(PMERR_INVALID_HWND, 0);
-  if (!base::IsSysColor(clr)) return win::Fail<LONG>(PMERR_INVALID_SYSCOLOR, 0);
-  return static_cast<LONG>(base::SysColorRgb(clr));
+  if (!base::IsSysColour(clr)) return win::Fail<LONG>(PMERR_INVALID_SYSCOLOR, 0);
+  return static_cast<LONG>(base::SysColourRgb(clr));
 }

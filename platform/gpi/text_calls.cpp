@@ -33,8 +33,8 @@ LONG DrawString(PresentationSpace& ps, POINTL start, LONG count, PCCH chars) {
     const POINTL at = ToSurface(ps, start);
     if (ps.attrs.backMix == BM_OVERPAINT)
       FillInk(target, {at.x, at.y - m.descender, at.x + width, at.y + m.ascender},
-              TextInk{RgbOfColor(ps, ps.attrs.backColor), false, {}});
-    if (auto ink = TextInkOf(ps, ps.attrs.color, ps.attrs.mix, false)) {
+              TextInk{RgbOfColour(ps, ps.attrs.backColour), false, {}});
+    if (auto ink = TextInkOf(ps, ps.attrs.colour, ps.attrs.mix, false)) {
       DrawGlyphRun(target, font, at, text, *ink);
       if (current.selection & FATTR_SEL_UNDERSCORE) FillInk(target, UnderscoreBar(m, at.x, at.x + width, at.y), *ink);
       if (current.selection & FATTR_SEL_STRIKEOUT) FillInk(target, StrikeoutBar(m, at.x, at.x + width, at.y), *ink);
@@ -99,8 +99,8 @@ LONG WinDrawText(HPS hps, LONG cchText, PCCH lpchText, PRECTL prcl, LONG clrFore
     return line.consumed;
   }
   if (flCmd & DT_TEXTATTRS) {
-    clrFore = ps->attrs.color;
-    clrBack = ps->attrs.backColor;
+    clrFore = ps->attrs.colour;
+    clrBack = ps->attrs.backColour;
   }
   const RECTL rect = gpi::ToSurface(*ps, *prcl);
   const std::vector<RECTL> clip = ps->surface ? gpi::TextClip(*ps, rect) : std::vector<RECTL>{};
@@ -109,7 +109,7 @@ LONG WinDrawText(HPS hps, LONG cchText, PCCH lpchText, PRECTL prcl, LONG clrFore
   gpi::DrawTextColours colours;
   colours.fore = gpi::TextInkOf(*ps, clrFore, ps->attrs.mix, (flCmd & DT_HALFTONE) != 0)
                      .value_or(gpi::TextInk{0, false, [](uint32_t destination) { return destination; }});
-  colours.backRgb = gpi::RgbOfColor(*ps, clrBack);
+  colours.backRgb = gpi::RgbOfColour(*ps, clrBack);
   colours.fillLineBack = ps->attrs.backMix == BM_OVERPAINT;
   return gpi::DrawTextInRect(target, font, text, rect, flCmd, colours);
 }

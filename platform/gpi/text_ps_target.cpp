@@ -41,10 +41,10 @@ std::vector<RECTL> TextClip(const PresentationSpace& ps, const RECTL& area) {
   return result;
 }
 
-std::optional<TextInk> TextInkOf(const PresentationSpace& ps, LONG color, LONG mix, bool halftone) {
+std::optional<TextInk> TextInkOf(const PresentationSpace& ps, LONG colour, LONG mix, bool halftone) {
   if (mix == FM_LEAVEALONE) return std::nullopt;
   TextInk ink;
-  ink.rgb = RgbOfColor(ps, color);
+  ink.rgb = RgbOfColour(ps, colour);
   ink.halftone = halftone;
   if (mix != FM_OVERPAINT && mix != FM_DEFAULT)
     ink.mix = [mix, rgb = ink.rgb](uint32_t destination) { return ApplyMix(mix, rgb, destination); };

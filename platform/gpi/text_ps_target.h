@@ -12,8 +12,8 @@ namespace pm::gpi {
 // The drawable parts of `area` (surface coordinates) of `ps`.
 std::vector<RECTL> TextClip(const PresentationSpace& ps, const RECTL& area);
 
-// Ink of PS colour `color` under foreground mix `mix`; nullopt for FM_LEAVEALONE (nothing to draw).
-std::optional<TextInk> TextInkOf(const PresentationSpace& ps, LONG color, LONG mix, bool halftone);
+// Ink of PS colour `colour` under foreground mix `mix`; nullopt for FM_LEAVEALONE (nothing to draw).
+std::optional<TextInk> TextInkOf(const PresentationSpace& ps, LONG colour, LONG mix, bool halftone);
 
 // A PS rectangle or point moved to surface coordinates.
 RECTL ToSurface(const PresentationSpace& ps, const RECTL& rect);

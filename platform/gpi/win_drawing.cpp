@@ -51,8 +51,8 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor) {
   PresentationSpace* ps = gpi::RequirePresentationSpace(hps);
   if (!ps) return FALSE;
   if (!prcl) return win::Fail(PMERR_PARAMETER_OUT_OF_RANGE, FALSE);
-  if (!gpi::IsValidColor(*ps, lColor)) return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
-  gpi::FillSolid(*ps, *prcl, gpi::RgbOfColor(*ps, lColor));
+  if (!gpi::IsValidColour(*ps, lColor)) return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
+  gpi::FillSolid(*ps, *prcl, gpi::RgbOfColour(*ps, lColor));
   return TRUE;
 }
 
@@ -76,14 +76,14 @@ BOOL WinDrawBorder(HPS hps, const RECTL* prcl, LONG cx, LONG cy, LONG clrFore, L
   if (flCmd & ~(DB_ROP | DB_INTERIOR | DB_AREAATTRS | DB_STANDARD | DB_DLGBORDER) || (flCmd & DB_ROP) > DB_AREAMIXMODE)
     return win::Fail(PMERR_INVALID_FLAG, FALSE);
   const bool areaAttrs = flCmd & DB_AREAATTRS;
-  if (!areaAttrs && (!gpi::IsValidColor(*ps, clrFore) || !gpi::IsValidColor(*ps, clrBack)))
+  if (!areaAttrs && (!gpi::IsValidColour(*ps, clrFore) || !gpi::IsValidColour(*ps, clrBack)))
     return win::Fail(PMERR_INVALID_COLOR_ATTR, FALSE);
   const RECTL rect = *prcl;
   const gpi::PsAttributes saved = ps->attrs;
   gpi::PsAttributes& attrs = ps->attrs;
   if (!areaAttrs) {
-    attrs.color = clrFore;
-    attrs.backColor = clrBack;
+    attrs.colour = clrFore;
+    attrs.backColour = clrBack;
     attrs.pattern = PATSYM_SOLID;
   }
   switch (flCmd & DB_ROP) {
@@ -94,11 +94,11 @@ BOOL WinDrawBorder(HPS hps, const RECTL* prcl, LONG cx, LONG cy, LONG clrFore, L
   }
   for (const RECTL& side : gpi::FrameSides(rect, cx, cy)) gpi::FillArea(*ps, side);
   if (flCmd & DB_DLGBORDER) {
-    const uint32_t light = gpi::RgbOfColor(*ps, SYSCLR_BUTTONLIGHT), dark = gpi::RgbOfColor(*ps, SYSCLR_BUTTONDARK);
+    const uint32_t light = gpi::RgbOfColour(*ps, SYSCLR_BUTTONLIGHT), dark = gpi::RgbOfColour(*ps, SYSCLR_BUTTONDARK);
     gpi::BevelRing(*ps, rect, light, dark);
     if (cx > 1 && cy > 1) gpi::BevelRing(*ps, gpi::Inset(rect, cx - 1, cy - 1), dark, light);
   }
   ps->attrs = saved;
-  if (flCmd & DB_INTERIOR) gpi::FillSolid(*ps, gpi::Inset(rect, cx, cy), gpi::RgbOfColor(*ps, clrBack));
+  if (flCmd & DB_INTERIOR) gpi::FillSolid(*ps, gpi::Inset(rect, cx, cy), gpi::RgbOfColour(*ps, clrBack));
   return TRUE;
 }

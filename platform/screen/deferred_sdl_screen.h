@@ -27,7 +27,7 @@ class DeferredSdlScreen : public ScreenBackend {
   Clock& clock() override { return clock_; }  // the same monotonic clock as the sdl screen's
   SIZEL ScreenSize() const override { return {display_.area.w, display_.area.h}; }
   LONG FontResolution() const override { return screen_ ? screen_->FontResolution() : display_.dotsPerInch; }
-  LONG ColorBits() const override { return screen_ ? screen_->ColorBits() : ScreenBackend::ColorBits(); }
+  LONG ColourBits() const override { return screen_ ? screen_->ColourBits() : ScreenBackend::ColourBits(); }
   // A window is minimized only after input, which loads the module.
   bool DesktopIconifies() const override { return screen_ && screen_->DesktopIconifies(); }
   void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) override;

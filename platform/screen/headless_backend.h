@@ -65,7 +65,7 @@ class HeadlessBackend : public ScreenBackend {
   Clock& clock() override { return clock_; }
   SIZEL ScreenSize() const override { return screenSize_; }
   LONG FontResolution() const override { return fontResolution_; }
-  LONG ColorBits() const override { return colorBits_; }
+  LONG ColourBits() const override { return colourBits_; }
   bool DesktopIconifies() const override { return desktopIconifies_; }
   void SetTopLevelWindows(const std::vector<TopLevelWindow>& topmostFirst) override;
   void Present(HWND window, const Surface& surface, const RECTL& dirty) override;
@@ -115,7 +115,7 @@ class HeadlessBackend : public ScreenBackend {
   // ---- Screen ----
   // The screen's colour depth from now on (24 until set): 24, 16, 15, 8 or 4 bits per pel. Only the
   // colour queries change (GpiQueryNearestColor, DevQueryCaps); surfaces keep 24-bit pixels.
-  void SetColorBits(LONG bits) { colorBits_ = bits; }
+  void SetColourBits(LONG bits) { colourBits_ = bits; }
   // The screen's size and font resolution (kScreenWidth x kScreenHeight at kFontResolution until
   // set). Set them before anything is laid out: fonts and dialog units follow them.
   void SetScreen(SIZEL size, LONG fontResolution) {
@@ -147,7 +147,7 @@ class HeadlessBackend : public ScreenBackend {
   void ReportStuck();
 
   VirtualClock clock_{kClockStart};
-  LONG colorBits_ = 24;
+  LONG colourBits_ = 24;
   SIZEL screenSize_{kScreenWidth, kScreenHeight};
   LONG fontResolution_ = kFontResolution;
   bool desktopIconifies_ = false;

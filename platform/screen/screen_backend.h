@@ -94,7 +94,7 @@ class ScreenBackend {
   virtual SIZEL ScreenSize() const = 0;
   virtual LONG FontResolution() const = 0;  // dots per inch for text, horizontal = vertical
   // Bits per pel of the colours the screen shows (24: every RGB value as it is).
-  virtual LONG ColorBits() const { return 24; }
+  virtual LONG ColourBits() const { return 24; }
   // True when the desktop keeps minimized windows itself (a window manager iconifies them and shows
   // them in its task bar): PM then leaves a minimized frame its rectangle and draws no icon of its own.
   virtual bool DesktopIconifies() const { return false; }

@@ -3,19 +3,19 @@
 
 #include <cstddef>
 
-#include "base/colors.h"
+#include "base/colours.h"
 
 namespace pm::win {
 
 ULONG PresParamRgbOfIndex(LONG index) {
-  if (base::IsSysColor(index)) return base::SysColorRgb(index);
+  if (base::IsSysColour(index)) return base::SysColourRgb(index);
   switch (index) {
     case CLR_WHITE: return 0xFFFFFF;
     case CLR_BLACK:
     case CLR_DEFAULT: return 0x000000;
     default: break;
   }
-  const auto& table = base::DefaultColorTable();
+  const auto& table = base::DefaultColourTable();
   if (index >= 0 && static_cast<size_t>(index) < table.size()) return table[static_cast<size_t>(index)];
   return 0;
 }

@@ -5,6 +5,6 @@
 // The control's own value of `attribute`, not inherited; -1 when it has none.
 LONG GuiGetControlColor(const GuiControl* control, ULONG attribute);
 
-// Sets `attribute` of the control to `color`, or removes it when `color` is -1. A background colour
+// Sets `attribute` of the control to `colour`, or removes it when `colour` is -1. A background colour
 // (PP_BACKGROUNDCOLOR) is stored as the nearest colour the screen shows. The platform call's result.
-BOOL GuiSetControlColor(const GuiControl* control, ULONG attribute, LONG color);
+BOOL GuiSetControlColor(const GuiControl* control, ULONG attribute, LONG colour);

@@ -8,10 +8,10 @@ namespace {
 
 constexpr LONG kNotSet = -1;
 
-// The colour nearest to `color` that the device of the window's presentation spaces shows.
-LONG NearestColor(HWND window, LONG color) {
+// The colour nearest to `colour` that the device of the window's presentation spaces shows.
+LONG NearestColor(HWND window, LONG colour) {
   const HPS hps = WinGetPS(window);
-  const LONG nearest = GpiQueryNearestColor(hps, 0, color);
+  const LONG nearest = GpiQueryNearestColor(hps, 0, colour);
   WinReleasePS(hps);
   return nearest;
 }
@@ -19,16 +19,16 @@ LONG NearestColor(HWND window, LONG color) {
 }  // namespace
 
 LONG GuiGetControlColor(const GuiControl* control, ULONG attribute) {
-  LONG color = 0;
+  LONG colour = 0;
   ULONG found = 0;
   const ULONG copied =
-      WinQueryPresParam(control->hwndClient, attribute, 0, &found, sizeof color, &color, QPF_NOINHERIT);
-  return copied && found == attribute ? color : kNotSet;
+      WinQueryPresParam(control->hwndClient, attribute, 0, &found, sizeof colour, &colour, QPF_NOINHERIT);
+  return copied && found == attribute ? colour : kNotSet;
 }
 
-BOOL GuiSetControlColor(const GuiControl* control, ULONG attribute, LONG color) {
+BOOL GuiSetControlColor(const GuiControl* control, ULONG attribute, LONG colour) {
   const HWND window = control->hwndClient;
-  if (color == kNotSet) return WinRemovePresParam(window, attribute);
-  if (attribute == PP_BACKGROUNDCOLOR) color = NearestColor(window, color);
-  return WinSetPresParam(window, attribute, sizeof color, &color);
+  if (colour == kNotSet) return WinRemovePresParam(window, attribute);
+  if (attribute == PP_BACKGROUNDCOLOR) colour = NearestColor(window, colour);
+  return WinSetPresParam(window, attribute, sizeof colour, &colour);
 }

@@ -5,9 +5,9 @@
 
 namespace {
 
-using DrawingColor = ColourParameterTest;
+using DrawingColour = ColourParameterTest;
 
-TEST_F(DrawingColor, AParameterOfEitherFormOrOfAnOwnerComesFirst) {
+TEST_F(DrawingColour, AParameterOfEitherFormOrOfAnOwnerComesFirst) {
   const HWND owner = Create();
   Set(owner, PP_FOREGROUNDCOLOR, 0x336699);
   const HWND own = Create(owner);
@@ -19,7 +19,7 @@ TEST_F(DrawingColor, AParameterOfEitherFormOrOfAnOwnerComesFirst) {
     EXPECT_EQ(GuiQueryPresColor(window, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX, CLR_BLUE), rgb) << window;
 }
 
-TEST_F(DrawingColor, WithoutParameterTheFallbackIsASystemColourOrAnIndex) {
+TEST_F(DrawingColour, WithoutParameterTheFallbackIsASystemColourOrAnIndex) {
   const HWND window = Create();
   const struct {
     LONG fallback;

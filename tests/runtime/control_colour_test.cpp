@@ -7,9 +7,9 @@
 
 namespace {
 
-using ControlColorTest = ColourParameterTest;
+using ControlColourTest = ColourParameterTest;
 
-TEST_F(ControlColorTest, AControlsOwnColourIsReadNotAnInheritedOne) {
+TEST_F(ControlColourTest, AControlsOwnColourIsReadNotAnInheritedOne) {
   const HWND owner = Create();
   Set(owner, PP_BACKGROUNDCOLOR, 0x336699);
   const GuiControl control = ControlReference(Create(owner), "Static Text");
@@ -20,11 +20,11 @@ TEST_F(ControlColorTest, AControlsOwnColourIsReadNotAnInheritedOne) {
   EXPECT_EQ(GuiGetControlColor(&control, PP_FOREGROUNDCOLORINDEX), -1);
 }
 
-TEST_F(ControlColorTest, ABackgroundIsStoredAsTheScreensNearestColour) {
+TEST_F(ControlColourTest, ABackgroundIsStoredAsTheScreensNearestColour) {
   const GuiControl control = ControlReference(Create(), "Static Text");
   EXPECT_TRUE(GuiSetControlColor(&control, PP_BACKGROUNDCOLOR, 0x123456));
   EXPECT_EQ(GuiGetControlColor(&control, PP_BACKGROUNDCOLOR), 0x123456);  // 24 bits: every colour
-  backend().SetColorBits(16);
+  backend().SetColourBits(16);
   const HPS screen = WinGetScreenPS(HWND_DESKTOP);
   const LONG nearest = GpiQueryNearestColor(screen, 0, 0x123456);
   WinReleasePS(screen);

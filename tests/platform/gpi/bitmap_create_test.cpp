@@ -34,19 +34,19 @@ std::vector<uint32_t> TableFor(USHORT bitCount, ULONG entries) {
 struct DecodeCase {
   ULONG cbFix;
   USHORT bitCount;
-  ULONG colorsUsed;  // 0: the full table
+  ULONG coloursUsed;  // 0: the full table
 };
 
 void PrintTo(const DecodeCase& c, std::ostream* out) {
-  *out << c.cbFix << "-byte header, " << c.bitCount << " bits, " << c.colorsUsed << " colours used";
+  *out << c.cbFix << "-byte header, " << c.bitCount << " bits, " << c.coloursUsed << " colours used";
 }
 
 class PlatformBitmapDecodeTest : public BitmapFixture, public ::testing::WithParamInterface<DecodeCase> {};
 
 TEST_P(PlatformBitmapDecodeTest, DecodesToTheTableColours) {
   const DecodeCase c = GetParam();
-  const ULONG entries = c.bitCount == 24 ? 0 : c.colorsUsed ? c.colorsUsed : 1u << c.bitCount;
-  const std::vector<BYTE> data = InfoBytes(c.cbFix, 3, 2, c.bitCount, TableFor(c.bitCount, entries), c.colorsUsed);
+  const ULONG entries = c.bitCount == 24 ? 0 : c.coloursUsed ? c.coloursUsed : 1u << c.bitCount;
+  const std::vector<BYTE> data = InfoBytes(c.cbFix, 3, 2, c.bitCount, TableFor(c.bitCount, entries), c.coloursUsed);
   // The new bitmap is 24 bits deep, so every depth shows its colours.
   const std::vector<BYTE> format = InfoBytes(16, 3, 2, 24);
   const HBITMAP hbm = GpiCreateBitmap(hps, reinterpret_cast<const BITMAPINFOHEADER2*>(format.data()), CBM_INIT,
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(EveryDepthAndForm, PlatformBitmapDecodeTest,
                          [](const auto& info) {
                            const DecodeCase& c = info.param;
                            return "Header" + std::to_string(c.cbFix) + "Bits" + std::to_string(c.bitCount) +
-                                  (c.colorsUsed ? "Colours" + std::to_string(c.colorsUsed) : std::string());
+                                  (c.coloursUsed ? "Colours" + std::to_string(c.coloursUsed) : std::string());
                          });
 
 // What GpiQueryBitmapBits gives back at the bitmap's own depth is what it was made from: the

@@ -17,7 +17,7 @@ namespace pm::gpi::test {
 
 // The bytes of an information header of `cbFix` bytes (12: the short form) followed by `table`.
 inline std::vector<BYTE> InfoBytes(ULONG cbFix, ULONG cx, ULONG cy, USHORT bitCount,
-                                   const std::vector<uint32_t>& table = {}, ULONG colorsUsed = 0) {
+                                   const std::vector<uint32_t>& table = {}, ULONG coloursUsed = 0) {
   std::vector<BYTE> bytes;
   auto put = [&](uint64_t value, size_t size) {
     for (size_t i = 0; i < size; ++i) bytes.push_back(BYTE(value >> (8 * i)));
@@ -29,7 +29,7 @@ inline std::vector<BYTE> InfoBytes(ULONG cbFix, ULONG cx, ULONG cy, USHORT bitCo
   put(1, 2);
   put(bitCount, 2);
   bytes.resize(cbFix, 0);
-  if (cbFix >= 36) std::memcpy(bytes.data() + 32, &colorsUsed, 4);
+  if (cbFix >= 36) std::memcpy(bytes.data() + 32, &coloursUsed, 4);
   for (uint32_t rgb : table) put(rgb, cbFix == 12 ? 3 : 4);  // blue, green, red (, 0)
   return bytes;
 }

@@ -8,9 +8,9 @@
 namespace pm::gpi::test {
 namespace {
 
-using PlatformGpiColor = DrawCanvas;
+using PlatformGpiColour = DrawCanvas;
 
-TEST_F(PlatformGpiColor, DefaultTableHoldsThePmColours) {
+TEST_F(PlatformGpiColour, DefaultTableHoldsThePmColours) {
   ASSERT_TRUE(GpiCreateLogColorTable(hps, LCOL_RESET, LCOLF_DEFAULT, 0, 0, nullptr));
   // clang-format off
   const struct {
@@ -38,7 +38,7 @@ TEST_F(PlatformGpiColor, DefaultTableHoldsThePmColours) {
   EXPECT_EQ(GpiQueryPel(hps, &p), CLR_DARKBLUE);
 }
 
-TEST_F(PlatformGpiColor, RgbModeAndLoadedTablesDecideWhatAColourMeans) {
+TEST_F(PlatformGpiColour, RgbModeAndLoadedTablesDecideWhatAColourMeans) {
   const POINTL p{1, 1};
   ASSERT_TRUE(GpiSetColor(hps, 0x123456));  // the fixture switched to RGB
   ASSERT_EQ(GpiSetPel(hps, &p), GPI_OK);
@@ -63,7 +63,7 @@ TEST_F(PlatformGpiColor, RgbModeAndLoadedTablesDecideWhatAColourMeans) {
   EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab())), PMERR_INVALID_COLOR_FORMAT);
 }
 
-TEST_F(PlatformGpiColor, SystemColoursFollowTheSchemeAndRejectOtherIndexes) {
+TEST_F(PlatformGpiColour, SystemColoursFollowTheSchemeAndRejectOtherIndexes) {
   const struct {
     LONG index;
     LONG rgb;
@@ -80,7 +80,7 @@ TEST_F(PlatformGpiColor, SystemColoursFollowTheSchemeAndRejectOtherIndexes) {
   EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab())), PMERR_INVALID_SYSCOLOR);
 }
 
-TEST_F(PlatformGpiColor, ForegroundMixesCombineColourAndDestination) {
+TEST_F(PlatformGpiColour, ForegroundMixesCombineColourAndDestination) {
   constexpr uint32_t S = 0xF0F0F0, D = 0xAAAAAA, M = 0xFFFFFF;
   const struct {
     LONG mix;
