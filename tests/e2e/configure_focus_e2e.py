@@ -16,12 +16,11 @@ Usage: configure_focus_e2e.py [--window-manager] KESTROVA2 X_SCREENSHOT PREFIX
 """
 import subprocess
 import sys
-import tempfile
 import time
 
 from kestrova2_e2e import Program, heard_tones, region, screenshot, write_data_file, x_rect
 from screen_gone_e2e import click, in_configure
-from x_display import Failure, XDisplay, exit_status, stop, wait_for
+from x_display import Failure, XDisplay, run_script, stop, wait_for
 
 CONFIGURE_EVENT_LIST, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR, CONFIGURE_TEXT = 3001, 3013, 3014, 3015, 3016
 CONFIGURE_ADD, CONFIGURE_DELETE, CONFIGURE_ABORT = 3017, 3018, 3020
@@ -134,18 +133,10 @@ def run(program, screenshot_tool, prefix, work):
 
 
 def main(arguments):
-    window_manager = arguments[:1] == ["--window-manager"]
-    arguments = arguments[1:] if window_manager else arguments
-    if len(arguments) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program, screenshot_tool, prefix = arguments
-    with tempfile.TemporaryDirectory() as work:
-        def test():
-            with XDisplay(work, window_manager=window_manager):
-                run(program, screenshot_tool, prefix, work)
-        return exit_status(test, failures=(Failure, subprocess.TimeoutExpired))
-
+    def test(work, window_manager, program, screenshot_tool, prefix):
+        with XDisplay(work, window_manager=window_manager):
+            run(program, screenshot_tool, prefix, work)
+    return run_script(__doc__, arguments, 3, test)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

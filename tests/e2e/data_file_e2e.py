@@ -16,12 +16,11 @@ Usage: data_file_e2e.py KESTROVA2
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from kestrova2_e2e import Program, event_record
 from screen_gone_e2e import click, in_configure
-from x_display import Failure, XDisplay, exit_status, stop, wait_for
+from x_display import Failure, XDisplay, run_script, stop, wait_for
 
 CONFIGURE_ADD, CONFIGURE_SAVE = 3017, 3019
 MAIN_ANIMATED_BUTTON = 3004
@@ -167,18 +166,13 @@ def two_copies(program, work):
 
 
 def main(arguments):
-    if len(arguments) != 1:
-        print(__doc__, file=sys.stderr)
-        return 2
-    with tempfile.TemporaryDirectory() as work:
-        def test():
-            for run in ("link-run", "copy-a", "copy-b"):
-                os.mkdir(os.path.join(work, run))
-            with XDisplay(work):
-                planted_link(arguments[0], work)
-                two_copies(arguments[0], work)
-        return exit_status(test, failures=(Failure, subprocess.TimeoutExpired))
-
+    def test(work, _, program):
+        for run in ("link-run", "copy-a", "copy-b"):
+            os.mkdir(os.path.join(work, run))
+        with XDisplay(work):
+            planted_link(program, work)
+            two_copies(program, work)
+    return run_script(__doc__, arguments, 1, test)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -18,12 +18,11 @@ import os
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from png_image import PngImage
 from window_tree import all_windows
-from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, exit_status, stop, wait_for
+from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, run_script, stop, wait_for
 
 MAIN_DUE_LIST, MAIN_ANIMATED_BUTTON = 3001, 3004
 FID_CLIENT = 0x8008
@@ -181,16 +180,10 @@ def run(program, screenshot_tool, prefix, work):
 
 
 def main(arguments):
-    if len(arguments) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program, screenshot_tool, prefix = arguments
-    with tempfile.TemporaryDirectory() as work:
-        def test():
-            with XDisplay(work):
-                run(program, screenshot_tool, prefix, work)
-        return exit_status(test, failures=(Failure, subprocess.TimeoutExpired))
-
+    def test(work, _, program, screenshot_tool, prefix):
+        with XDisplay(work):
+            run(program, screenshot_tool, prefix, work)
+    return run_script(__doc__, arguments, 3, test)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -23,11 +23,10 @@ Usage: minimize_e2e.py [--window-manager] KESTROVA2 X_SCREENSHOT PREFIX
 import os
 import subprocess
 import sys
-import tempfile
 
 from png_image import PngImage
 from window_tree import all_windows
-from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, exit_status, stop, wait_for
+from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, run_script, stop, wait_for
 
 FID_SYSMENU, FID_TITLEBAR, FID_MINMAX = 0x8002, 0x8003, 0x8004
 ABOUT_PICTURE = 3006  # its picture button ends the dialog
@@ -162,32 +161,25 @@ def minimize_and_restore(tree_file, tool, prefix, window_manager):
 
 
 def main(arguments):
-    window_manager = arguments[:1] == ["--window-manager"]
-    arguments = arguments[1:] if window_manager else arguments
-    if len(arguments) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program, tool, prefix = arguments
-    with tempfile.TemporaryDirectory() as work:
-        def test():
-            with XDisplay(work, window_manager=window_manager):
-                tree_file = os.path.join(work, "tree.json")
-                env = desktop_program_environment(SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
-                                                  PM_TREE_FILE=tree_file)
-                kestrova = subprocess.Popen([program], cwd=work, env=env)
-                try:
-                    main_window = wait_for("the main window", lambda: os.path.exists(tree_file) and
-                                           frame_titled(tree_file, MAIN_TITLE))
-                    x_window = wait_for("the main window's X window", lambda: x_window_of(MAIN_TASK_NAME))
-                    wait_for("the window manager to describe the main window",
-                             lambda: not window_manager or
-                             "_NET_WM_ACTION_CLOSE" in xprop(x_window, "_NET_WM_ALLOWED_ACTIONS"))
-                    expect_desktop_rules(x_window, main_window, minimizable=True, window_manager=window_manager)
-                    open_and_check_about(tree_file, tool, prefix, window_manager)
-                    minimize_and_restore(tree_file, tool, prefix, window_manager)
-                finally:
-                    stop(kestrova)
-        return exit_status(test)
+    def test(work, window_manager, program, tool, prefix):
+        with XDisplay(work, window_manager=window_manager):
+            tree_file = os.path.join(work, "tree.json")
+            env = desktop_program_environment(SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                                              PM_TREE_FILE=tree_file)
+            kestrova = subprocess.Popen([program], cwd=work, env=env)
+            try:
+                main_window = wait_for("the main window", lambda: os.path.exists(tree_file) and
+                                       frame_titled(tree_file, MAIN_TITLE))
+                x_window = wait_for("the main window's X window", lambda: x_window_of(MAIN_TASK_NAME))
+                wait_for("the window manager to describe the main window",
+                         lambda: not window_manager or
+                         "_NET_WM_ACTION_CLOSE" in xprop(x_window, "_NET_WM_ALLOWED_ACTIONS"))
+                expect_desktop_rules(x_window, main_window, minimizable=True, window_manager=window_manager)
+                open_and_check_about(tree_file, tool, prefix, window_manager)
+                minimize_and_restore(tree_file, tool, prefix, window_manager)
+            finally:
+                stop(kestrova)
+    return run_script(__doc__, arguments, 3, test)
 
 
 if __name__ == "__main__":

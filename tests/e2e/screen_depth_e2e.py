@@ -12,11 +12,10 @@ Usage: screen_depth_e2e.py KESTROVA2 X_SCREENSHOT PREFIX
 import os
 import subprocess
 import sys
-import tempfile
 
 from png_image import PngImage
 from window_tree import all_windows
-from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, exit_status, stop, wait_for
+from x_display import SCREEN_HEIGHT, Failure, XDisplay, desktop_program_environment, run_script, stop, wait_for
 
 FID_TITLEBAR = 0x8003
 NEEDED = "a true-colour screen of 15 or more bits per pixel is needed"
@@ -61,16 +60,10 @@ def shown_on_16_bits(program, tool, prefix, work):
 
 
 def main(arguments):
-    if len(arguments) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program, tool, prefix = arguments
-    with tempfile.TemporaryDirectory() as work:
-        def test():
-            refused_on_8_bits(program, work)
-            shown_on_16_bits(program, tool, prefix, work)
-        return exit_status(test, failures=(Failure, subprocess.TimeoutExpired))
-
+    def test(work, _, program, tool, prefix):
+        refused_on_8_bits(program, work)
+        shown_on_16_bits(program, tool, prefix, work)
+    return run_script(__doc__, arguments, 3, test)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -200,6 +200,20 @@ def exit_status(test, failures=(Failure,)):
     return 0 if status is None else status
 
 
+def run_script(usage, arguments, count, test):
+    """The body of an end-to-end script's main: `arguments` are [--window-manager] and `count` more;
+    `test(work, window_manager, *those)` runs with a fresh work folder, and its end becomes the exit
+    status (a timed-out command fails the test too). Wrong arguments print `usage` and give 2."""
+    window_manager = arguments[:1] == ["--window-manager"]
+    arguments = arguments[1:] if window_manager else arguments
+    if len(arguments) != count:
+        print(usage, file=sys.stderr)
+        return 2
+    with tempfile.TemporaryDirectory() as work:
+        return exit_status(lambda: test(work, window_manager, *arguments),
+                           failures=(Failure, subprocess.TimeoutExpired))
+
+
 def main(arguments):
     window_manager = arguments[:1] == ["--window-manager"]
     command = arguments[arguments.index("--") + 1:]
