@@ -105,10 +105,14 @@ def region(image, rect):
 
 def heard_tones(raw_file):
     """The tones in the samples, as (frequency, milliseconds): runs of half-periods of one length
-    between the square wave's sign changes (quiet samples at the fades do not count)."""
+    between the square wave's sign changes (quiet samples at the fades do not count). None before the
+    program has written the file: it opens its audio device at its first tone, which may come late."""
     samples = array.array("h")
-    with open(raw_file, "rb") as f:
-        samples.frombytes(f.read())
+    try:
+        with open(raw_file, "rb") as f:
+            samples.frombytes(f.read())
+    except FileNotFoundError:
+        return []
     crossings = [i for i in range(len(samples) - 1)
                  if (samples[i] < 0) != (samples[i + 1] < 0) and max(abs(samples[i]), abs(samples[i + 1])) > 100]
     runs = []  # [start, end, half-periods, their total length]
