@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstddef>
 
 namespace {
 
@@ -10,7 +10,8 @@ namespace {
 TEST(LazyLibrary, GivesTheFunctionsOfTheLibraryOpenedAtTheFirstUse) {
   pm::base::LazyLibrary library("libc.so.6");
   void* found = library.Function("strlen");
-  EXPECT_EQ(found, reinterpret_cast<void*>(&::strlen));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(reinterpret_cast<size_t (*)(const char*)>(found)("four"), 4u);
   EXPECT_EQ(library.Function("strlen"), found);
 }
 
