@@ -1,6 +1,7 @@
 # `make deb`: the files of the installation under /usr (the log-in entry under /etc), packed by
 # CPack's DEB generator into build/kestrova2_<version>_<arch>.deb. Its dependencies are what
-# dpkg-shlibdeps finds for the program, and the font packages behind the program's faces.
+# dpkg-shlibdeps finds for the program, the libraries it opens at their first use (FreeType,
+# fontconfig, libpng: no link records them) and the font packages behind the program's faces.
 # docs/install.md says how it is built and checked.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrova2)
@@ -23,7 +24,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfreetype6, libfontconfig1, libpng16-16, fonts-dejavu-core, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kestrova.org/")
 # The log-in entry in /etc is the administrator's to change: an upgrade keeps a changed one.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/conffiles)

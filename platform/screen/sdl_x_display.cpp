@@ -98,11 +98,13 @@ std::optional<XDisplayProbe> ProbeXDisplay(const char* name, std::string& error)
             std::to_string(kLeastDepth) + " or more bits per pixel is needed";
     return std::nullopt;
   }
-  if (auto output = FirstOutputArea(display.get()); output && output->widthMillimetres > 0)
+  // The outputs are asked once: each question is a round trip to the server.
+  const std::optional<OutputArea> output = FirstOutputArea(display.get());
+  if (output && output->widthMillimetres > 0)
     return XDisplayProbe{output->area, FontResolutionOf(display.get(), output->area.w, output->widthMillimetres)};
   const int width = DisplayWidth(display.get(), screen);
   const SDL_Rect whole{0, 0, width, DisplayHeight(display.get(), screen)};
-  const SDL_Rect area = FirstOutputArea(display.get()).value_or(OutputArea{whole, 0}).area;
+  const SDL_Rect area = output.value_or(OutputArea{whole, 0}).area;
   return XDisplayProbe{area, FontResolutionOf(display.get(), width, DisplayWidthMM(display.get(), screen))};
 }
 

@@ -4,7 +4,9 @@
 Runs the real program twice in a directory whose data file holds one event that is not due, with the
 dynamic loader reporting every library it loads (LD_DEBUG=libs into a file). Both runs must end with
 0 and nothing on standard error, and neither may load the screen module or SDL: the program shows no
-window, plays no tone and uses no clipboard. Exit 77 (a skip) only when Xvfb cannot start.
+window, plays no tone and uses no clipboard. The second, with the font-metrics cache the first wrote,
+may not load FreeType, fontconfig or libpng either: it measures no text and reads no picture. Exit 77
+(a skip) only when Xvfb cannot start.
 
 Usage: startup_loads_e2e.py KESTROVA2
 """
@@ -19,6 +21,7 @@ from kestrova2_e2e import event_record
 from x_display import Failure, XDisplay, desktop_program_environment, exit_status
 
 NOT_LOADED = ("kestrova2-sdl-screen.so", "libSDL2")
+NOT_LOADED_WITH_CACHE = NOT_LOADED + ("libfreetype", "libfontconfig", "libpng")
 
 
 def loaded_libraries(program, work, run):
@@ -43,10 +46,12 @@ def run(program, work):
     with XDisplay(work):
         for run_number in (1, 2):  # the second with the font cache the first one wrote
             lines = loaded_libraries(program, work, run_number)
-            unwanted = [line.strip() for line in lines if any(name in line for name in NOT_LOADED)]
+            not_loaded = NOT_LOADED if run_number == 1 else NOT_LOADED_WITH_CACHE
+            unwanted = [line.strip() for line in lines if any(name in line for name in not_loaded)]
             if unwanted:
                 raise Failure(f"run {run_number} loaded what it does not use: {unwanted[:3]}")
-            print(f"e2e: run {run_number} of start-up mode with nothing due loaded {len(lines)} libraries, no SDL")
+            print(f"e2e: run {run_number} of start-up mode with nothing due loaded {len(lines)} libraries, none of "
+                  f"{', '.join(not_loaded)}")
 
 
 def main(arguments):

@@ -21,8 +21,8 @@ from installed_tree import (AUTOSTART_ENTRY, CHANGELOG, COPYRIGHT, ICONS, LAUNCH
                             METAINFO, PROGRAM, SCREEN_MODULE, SESSION_MANUAL_PAGE, installed_files)
 from x_display import Failure, Skip, exit_status
 
-# Libraries the program links, by the package that dpkg-shlibdeps must find for each, and the fonts.
-EXPECTED_DEPENDENCIES = ("libsdl2-2.0-0", "libfreetype6", "libfontconfig1", "libx11-6", "libxrandr2",
+# Libraries the program links or opens, by the package that dpkg-shlibdeps must find for each, and the fonts.
+EXPECTED_DEPENDENCIES = ("libsdl2-2.0-0", "libfreetype6", "libfontconfig1", "libpng16-16", "libx11-6", "libxrandr2",
                          "fonts-dejavu-core", "fonts-liberation2")
 
 
