@@ -21,6 +21,7 @@ import time
 from kestrova2_e2e import Program, heard_tones, region, screenshot, write_data_file, x_rect
 from screen_gone_e2e import click, in_configure
 from x_display import Failure, XDisplay, run_script, stop, wait_for
+from x_keymap import bind_keysym
 
 CONFIGURE_EVENT_LIST, CONFIGURE_DAY, CONFIGURE_MONTH, CONFIGURE_YEAR, CONFIGURE_TEXT = 3001, 3013, 3014, 3015, 3016
 CONFIGURE_ADD, CONFIGURE_DELETE, CONFIGURE_ABORT = 3017, 3018, 3020
@@ -28,6 +29,7 @@ MAIN_ANIMATED_BUTTON = 3004
 FOCUS_COLOUR = "000000"  # SYSCLR_BUTTONDEFAULT
 EVENTS_ON_FILE = 2  # write_data_file's
 WARNING = [(880, 70), (660, 90)]  # the warning alarm: frequency in Hz and length in ms of each tone
+EURO_SIGN = 0x20AC  # its keysym: a character code page 437 lacks
 
 
 def key(*names):
@@ -135,6 +137,7 @@ def run(program, screenshot_tool, prefix, work):
 def main(arguments):
     def test(work, window_manager, program, screenshot_tool, prefix):
         with XDisplay(work, window_manager=window_manager):
+            bind_keysym(EURO_SIGN)
             run(program, screenshot_tool, prefix, work)
     return run_script(__doc__, arguments, 3, test)
 
