@@ -5,9 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "icon_scale.h"
@@ -54,14 +52,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: kestrova-icon-png <art file> --size <1 to 1024> -o <png file>\n";
     return 2;
   }
-  std::ifstream in(input, std::ios::binary);
-  if (!in) {
-    std::cerr << input << ": cannot open\n";
-    return 1;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> text = kestrova::pointer_art::ReadArtFile(input);
+  if (!text) return 1;
   try {
-    const auto pixels = kestrova::pointer_art::ScaleIcon(kestrova::pointer_art::ParsePointerArt(text), size);
+    const auto pixels = kestrova::pointer_art::ScaleIcon(kestrova::pointer_art::ParsePointerArt(*text), size);
     std::string error;
     if (!WriteRgbaPng(pixels, static_cast<uint32_t>(size), output, error)) {
       std::cerr << output << ": cannot write: " << error << "\n";

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -243,6 +246,15 @@ std::vector<uint8_t> WritePointerFile(const PointerArt& art) {
   image.bitmaps.push_back({w, h * 2, 1, {0x000000, 0xFFFFFF}, PackPixels(w, h * 2, 1, mask)});
   image.bitmaps.push_back({w, h, 4, art.palette, PackPixels(w, h, 4, colour)});
   return WriteBitmapArrayFile({image}, HeaderForm::Long64);
+}
+
+std::optional<std::string> ReadArtFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << path << ": cannot open\n";
+    return std::nullopt;
+  }
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace kestrova::pointer_art

@@ -3,6 +3,7 @@
 // inverted pixels, and a hot spot. It becomes an OS/2 colour icon ("CI") or colour pointer ("CP") file.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ class ArtError : public std::runtime_error {
 bool IsPointerArt(std::string_view text);
 
 PointerArt ParsePointerArt(std::string_view text);  // throws ArtError
+
+// The text of the art file at `path`; nullopt, with "PATH: cannot open" on standard error, when it
+// cannot be read (the tools' one way in).
+std::optional<std::string> ReadArtFile(const std::string& path);
 
 // The file: a bitmap array of one entry (BITMAPARRAYFILEHEADER2) holding two BITMAPFILEHEADER2s, the
 // 1-bpp AND/XOR mask of double height and the 4-bpp colour image, then the mask bits and colour bits.

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "pointer_art.h"
@@ -25,14 +24,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: kestrova-pointer-art <art file> -o <pointer file>\n";
     return 2;
   }
-  std::ifstream in(input, std::ios::binary);
-  if (!in) {
-    std::cerr << input << ": cannot open\n";
-    return 1;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> text = kestrova::pointer_art::ReadArtFile(input);
+  if (!text) return 1;
   try {
-    const auto bytes = kestrova::pointer_art::WritePointerFile(kestrova::pointer_art::ParsePointerArt(text));
+    const auto bytes = kestrova::pointer_art::WritePointerFile(kestrova::pointer_art::ParsePointerArt(*text));
     std::ofstream out(output, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) {
