@@ -14,8 +14,6 @@ using pm::harness::ScriptDriver;
 using pm::screen::InputEvent;
 using pm::screen::ModAlt;
 
-using ModalDialogTest = ProgramTest;
-
 // How many shown top-level windows have the title `title`.
 int ShownWithTitle(const char* title) {
   int count = 0;
@@ -27,6 +25,17 @@ int ShownWithTitle(const char* title) {
   }
   WinEndEnumWindows(windows);
   return count;
+}
+
+// The desktop's request `kind` (an activation, a close) for the main window, as the screen reports it.
+void DesktopAsksTheMainWindow(ScriptDriver& d, pm::screen::HeadlessBackend& screen, InputEvent::Kind kind,
+                              const char* what) {
+  d.Do(what, [&screen, kind] {
+    InputEvent request;
+    request.kind = kind;
+    request.window = MainWindowDef.hwndFrame;
+    screen.Inject(request);
+  });
 }
 
 // What the user does to the main window while Configure runs; none of it may reach the main window.
@@ -43,22 +52,12 @@ const Attempt kAttempts[] = {
     {"F10ThenEnter", [](ScriptDriver& d, pm::screen::HeadlessBackend&) { d.Press(VK_F10).Press(VK_ENTER); }},
     {"ActivatedThenAltC",
      [](ScriptDriver& d, pm::screen::HeadlessBackend& screen) {
-       d.Do("the desktop activates the main window", [&screen] {
-         InputEvent focus;
-         focus.kind = InputEvent::Kind::FocusChange;
-         focus.window = MainWindowDef.hwndFrame;
-         screen.Inject(focus);
-       });
+       DesktopAsksTheMainWindow(d, screen, InputEvent::Kind::FocusChange, "the desktop activates the main window");
        d.WaitForQueueIdle().PressCharacter('c', ModAlt);
      }},
     {"ClosedByTheDesktop",
      [](ScriptDriver& d, pm::screen::HeadlessBackend& screen) {
-       d.Do("the desktop asks the main window to close", [&screen] {
-         InputEvent close;
-         close.kind = InputEvent::Kind::CloseRequest;
-         close.window = MainWindowDef.hwndFrame;
-         screen.Inject(close);
-       });
+       DesktopAsksTheMainWindow(d, screen, InputEvent::Kind::CloseRequest, "the desktop asks the main window to close");
      }},
 };
 
