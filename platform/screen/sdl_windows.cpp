@@ -6,7 +6,6 @@
 #include "base/code_page_utf8.h"
 #include "screen/presented_copy.h"
 #include "screen/sdl_backend.h"
-#include "screen/sdl_x_class.h"
 #include "screen/sdl_x_errors.h"
 #include "screen/sdl_x_window_hints.h"
 

@@ -1,11 +1,13 @@
 #include "screen/sdl_x_errors.h"
 
-#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_set>
+
+#include "screen/sdl_x_window_hints.h"
 
 namespace pm::screen {
 namespace {
@@ -39,10 +41,9 @@ void InstallXErrorHandler() {
 void InstallXIOErrorHandler() { XSetIOErrorHandler(HandleLostConnection); }
 
 void ExpectXErrorsAbout(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  destroyedWindows.insert(info.info.x11.window);
+  Display* display = nullptr;
+  Window xWindow = 0;
+  if (XWindowOf(window, display, xWindow)) destroyedWindows.insert(xWindow);
 }
 
 }  // namespace pm::screen

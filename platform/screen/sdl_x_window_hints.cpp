@@ -4,6 +4,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <cctype>
+#include <cerrno>
 #include <string>
 
 namespace pm::screen {
@@ -16,6 +18,8 @@ struct MotifHints {
 constexpr unsigned long kMotifFunctions = 1, kMotifDecorations = 2;
 constexpr unsigned long kMotifMove = 4, kMotifMinimize = 8, kMotifClose = 32;
 
+}  // namespace
+
 bool XWindowOf(SDL_Window* window, Display*& display, Window& xWindow) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -25,7 +29,16 @@ bool XWindowOf(SDL_Window* window, Display*& display, Window& xWindow) {
   return true;
 }
 
-}  // namespace
+void SetXWindowClass(SDL_Window* window) {
+  Display* display = nullptr;
+  Window xWindow = 0;
+  if (!XWindowOf(window, display, xWindow)) return;
+  std::string instance = program_invocation_short_name;
+  std::string className = instance;
+  if (!className.empty()) className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));
+  XClassHint hint{instance.data(), className.data()};
+  XSetClassHint(display, xWindow, &hint);
+}
 
 void SetXWindowManagerHints(SDL_Window* window, int width, int height, bool minimizable) {
   Display* display = nullptr;
